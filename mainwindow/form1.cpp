@@ -1,0 +1,376 @@
+#include "mainwindow/form1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "platform/commandguard.h"
+#include "platform/dialogs.h"
+#include "platform/qtext.h"
+#include "platform/stringgrid.h"
+#include "storage/casetable.h"
+
+namespace {
+
+// The case list's columns: header texts (their blanks are part of them) and
+// the table column each one shows, from grid column 1 on.
+const char *const kHeaders[10] = {"Nr",         "ID",         " Termin ", "  Klient   ", "   Sprawa    ",
+                                  "Kryptonim1", "Kryptonim2", "Opis",     "Adres",       "Stan"};
+constexpr int kColumnCount = 10;
+constexpr int kFirstDetailColumn = 5;
+constexpr int kNrWidth = 38;
+
+const QString kReadError = QStringLiteral("Błąd podczas odczytu bazy danych!");
+const QString kNoDatabase = QStringLiteral("Nie jest otwarta żadna baza danych.");
+
+// The file name as SQLite wants it: the bytes the file system uses.
+std::string nativePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(const QString &programDir, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), ProgramDir(programDir), dialogs_(dialogs)
+{
+    if (!ProgramDir.endsWith(QLatin1Char('/')))
+        ProgramDir += QLatin1Char('/');
+    setObjectName(QStringLiteral("Form1"));
+    createControls();
+    createMainMenu();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    setWindowTitle(QStringLiteral("\"Temidor\" wer. 1.7"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+    setPalette([] {
+        QPalette p;
+        p.setColor(QPalette::Window, ColorToQColor(clSilver));
+        return p;
+    }());
+    setAutoFillBackground(true);
+    setGeometry(428, 605, 688, 309);
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    setCentralWidget(central);
+
+    PanelTop = new QWidget(central);
+    PanelTop->setObjectName(QStringLiteral("PanelTop"));
+    PanelTop->setFixedHeight(32);
+    auto *top = new QHBoxLayout(PanelTop);
+    top->setContentsMargins(8, 0, 8, 0);
+    const QString maroon = QStringLiteral("color: #800000; font-weight: bold;");
+    auto staticText = [this](const QString &text) { return new QLabel(text, PanelTop); };
+    auto valueLabel = [&](const char *name, const QString &text) {
+        auto *label = new QLabel(text, PanelTop);
+        label->setObjectName(QLatin1String(name));
+        label->setStyleSheet(maroon);
+        return label;
+    };
+    Label2 = valueLabel("Label2", QStringLiteral("brak"));
+    LabelCount = valueLabel("LabelCount", QStringLiteral("00"));
+    top->addWidget(staticText(QStringLiteral("Otwarty plik:")));
+    top->addWidget(Label2);
+    top->addSpacing(24);
+    top->addWidget(staticText(QStringLiteral("Rekordów:")));
+    top->addWidget(LabelCount);
+    top->addStretch(1);
+
+    // State holders that live on the panel but are never shown.
+    auto hiddenLabel = [this](const char *name, const QString &text) {
+        auto *label = new QLabel(text, PanelTop);
+        label->setObjectName(QLatin1String(name));
+        label->hide();
+        return label;
+    };
+    Label1 = hiddenLabel("Label1", QStringLiteral("0"));
+    IDEdit = new QLineEdit(QStringLiteral("11"), PanelTop);
+    IDEdit->setObjectName(QStringLiteral("IDEdit"));
+    IDEdit->setReadOnly(true);
+    IDEdit->hide();
+    connect(IDEdit, &QLineEdit::textChanged, this, Guarded(dialogs_, [this] { IDEditChange(); }));
+    lblLewa = hiddenLabel("lblLewa", QStringLiteral("10"));
+    lblTop = hiddenLabel("lblTop", QStringLiteral("10"));
+    lblSzer = hiddenLabel("lblSzer", QStringLiteral("602"));
+    lblWys = hiddenLabel("lblWys", QStringLiteral("673"));
+    column->addWidget(PanelTop);
+
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *gridBox = new QVBoxLayout(Panel1);
+    gridBox->setContentsMargins(0, 0, 0, 0);
+    G1 = new TStringGrid(Panel1);
+    G1->setObjectName(QStringLiteral("G1"));
+    G1->SetDefaultRowHeight(28);
+    G1->SetFixedColor(ColorToQColor(clSilver));
+    QFont gridFont(QStringLiteral("Arial"));
+    gridFont.setBold(true);
+    G1->setFont(gridFont);
+    G1->SetGridLineWidth(2);
+    G1->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
+                   goRowMoving | goColMoving | goRowSelect);
+    G1->SetScrollBars(TScrollStyle::ssVertical);
+    G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
+    G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
+    G1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        RunGuarded(dialogs_, [this] { G1MouseUp(); });
+    };
+    gridBox->addWidget(G1);
+    column->addWidget(Panel1, 1);
+}
+
+QAction *TForm1::addMenuItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    if (menu)
+        menu->addAction(action);
+    else
+        menuBar()->addAction(action);
+    return action;
+}
+
+void TForm1::createMainMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto submenu = [bar](const char *name, const QString &caption) {
+        QMenu *menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const QKeySequence none;
+
+    QMenu *baza = submenu("Baza1", QStringLiteral("&Baza"));
+    Nowa1 = addMenuItem(baza, "Nowa1", QStringLiteral("Nowa Baza"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    OpenDB1 = addMenuItem(baza, "OpenDB1", QStringLiteral("Otwórz bazę"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    baza->addSeparator();
+    Regeneruj1 = addMenuItem(baza, "Regeneruj1", QStringLiteral("Regeneruj (odśwież) bazę"),
+                             QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    QMenu *edycja = submenu("Edycja1", QStringLiteral("&Edycja"));
+    PokazRekordu1 = addMenuItem(edycja, "PokazRekordu1", QStringLiteral("&Edycja aktualnego rekordu"),
+                                QKeySequence(Qt::Key_F2));
+    edycja->addSeparator();
+    Pierwszy1 = addMenuItem(edycja, "Pierwszy1", QStringLiteral("&Pierwszy rekord"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Poprzedni1 = addMenuItem(edycja, "Poprzedni1", QStringLiteral("P&oprzedni rekord"), none);
+    Nastepny1 = addMenuItem(edycja, "Nastepny1", QStringLiteral("&Następny rekord"), none);
+    Ostatni1 = addMenuItem(edycja, "Ostatni1", QStringLiteral("O&statni rekord"), none);
+    edycja->addSeparator();
+    Dodaj1 = addMenuItem(edycja, "Dodaj1", QStringLiteral("&Dodaj nowy rekord"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    Zmiana1 = addMenuItem(edycja, "Zmiana1", QStringLiteral("&Zapisz zmiany w rekordzie"), QKeySequence(Qt::Key_Insert));
+    edycja->addSeparator();
+    Zniszcz1 = addMenuItem(edycja, "Zniszcz1", QStringLiteral("Zniszcz wybrany re&kord"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    QMenu *szukaj = submenu("Szukaj1", QStringLiteral("&Szukaj"));
+    Finduj1 = addMenuItem(szukaj, "Finduj1", QStringLiteral("Znajdź &frazę"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    FindujNast = addMenuItem(szukaj, "FindujNast", QStringLiteral("Znajdź następną"), QKeySequence(Qt::Key_F3));
+
+    Drukowanie1 = addMenuItem(nullptr, "Drukowanie1", QStringLiteral("&Drukowanie"), none);
+
+    QMenu *ustawienia = submenu("Ustawienia1", QStringLiteral("&Ustawienia"));
+    mnuSortuj2 = addMenuItem(ustawienia, "mnuSortuj2", QStringLiteral("Sortuj według terminu"),
+                             QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    mnuSortuj3 = addMenuItem(ustawienia, "mnuSortuj3", QStringLiteral("Sortuj według Klienta"),
+                             QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    mnuSortuj4 = addMenuItem(ustawienia, "mnuSortuj4", QStringLiteral("Sortuj według sprawy"),
+                             QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    ustawienia->addSeparator();
+    mnuFixed = addMenuItem(ustawienia, "mnuFixed", QStringLiteral("Kolor tytułów kolumn bazy"),
+                           QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuFonty = addMenuItem(ustawienia, "mnuFonty", QStringLiteral("Fonty pola bazy"), QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    nmuKalendarz = addMenuItem(nullptr, "nmuKalendarz", QStringLiteral("K&alendarz"), none);
+
+    QMenu *pomoc = submenu("Pomoc1", QStringLiteral("Po&moc"));
+    mnuFAQ = addMenuItem(pomoc, "mnuFAQ", QStringLiteral("Wskazówki merytoryczne"), QKeySequence(Qt::Key_F1));
+    mnuAuthor = addMenuItem(pomoc, "mnuAuthor", QStringLiteral("Autor"), none);
+
+    Koniec1 = addMenuItem(nullptr, "Koniec1", QStringLiteral("&Koniec"), none);
+
+    connect(Regeneruj1, &QAction::triggered, this, Guarded(dialogs_, [this] { Regeneruj1Click(); }));
+    Regeneruj1->setEnabled(false);
+
+    // Commands whose windows and dialogs are not part of the program yet.
+    for (QAction *pending : {Nowa1, OpenDB1, PokazRekordu1, Pierwszy1, Poprzedni1, Nastepny1, Ostatni1, Dodaj1,
+                             Zmiana1, Zniszcz1, Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3,
+                             mnuSortuj4, mnuFixed, mnuFonty, nmuKalendarz, mnuFAQ, mnuAuthor, Koniec1})
+        pending->setEnabled(false);
+}
+
+void TForm1::FormCreate()
+{
+    G1->SetFixedCols(2);
+    TerminWidth = 76;
+    KlientWidth = 156;
+    SprawaWidth = 480;
+    RowHeight = 22;
+    // lblLewa, lblTop, lblSzer and lblWys are hidden from their creation.
+    EditorFieldFontColor = clBlack;
+    EditorLabelFontColor = clBlack;
+    EditorPanelColor = clSilver;
+    EditorFieldColor = clWindow;
+    EditorFieldFontSize = 10;
+    SortMode = 3;
+    SearchByRows = true;
+    Database.reset();
+    DatabasePath = ProgramDir + Label2->text();
+    layOutCaseGrid();
+    G1->InvalidateGrid();
+    if (QFileInfo(DatabasePath).isFile())
+        LoadCaseList();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded(dialogs_, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    ApplyRowHeights();
+}
+
+void TForm1::layOutCaseGrid()
+{
+    G1->ClearCells();
+    G1->SetFixedRows(1);
+    G1->SetColCount(kColumnCount);
+    for (int col = 0; col < kColumnCount; ++col)
+        G1->SetCells(col, 0, kHeaders[col]);
+    G1->SetColWidths(0, kNrWidth);
+    G1->SetColWidths(1, 0);
+    G1->SetColWidths(2, TerminWidth);
+    G1->SetColWidths(3, KlientWidth);
+    G1->SetColWidths(4, SprawaWidth);
+    hideDetailColumns();
+}
+
+void TForm1::hideDetailColumns()
+{
+    for (int col = kFirstDetailColumn; col < G1->ColCount(); ++col)
+        G1->SetColWidths(col, 0);
+}
+
+void TForm1::enableRegenerate()
+{
+    Regeneruj1->setEnabled(QFileInfo(DatabasePath).isFile());
+}
+
+void TForm1::LoadCaseList()
+{
+    try {
+        layOutCaseGrid();
+        // Drop the old connection first: if the new file fails to open, no
+        // command may go on working on a database the window no longer names.
+        Database.reset();
+        Database = OpenSQLiteDatabase(nativePath(DatabasePath));
+        QuerySortedCases();
+        if (!CurrentTable)
+            throw ESQLiteException("No list query for this sort order");
+        CurrentTable->GoFirst();
+        const int32_t total = CurrentTable->TotalRows();
+        LabelCount->setText(QString::number(total));
+        G1->SetRowCount(total + 1);
+        ISQLiteTable &table = *CurrentTable;
+        for (int row = 1; !table.AtEnd(); ++row) {
+            G1->SetCells(0, row, std::to_string(row));
+            for (int col = 0; col < int(CaseTable::ColumnNames.size()); ++col)
+                G1->SetCells(col + 1, row, table.ValueTextByName(CaseTable::ColumnNames[size_t(col)]));
+            table.GoNext();
+        }
+        // One scheduled repaint covers every row written above.
+        G1->InvalidateGrid();
+    } catch (const std::exception &) {
+        dialogs_.MessageDlg(kReadError, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
+        hideDetailColumns();
+    }
+    enableRegenerate();
+}
+
+void TForm1::ReloadCaseList()
+{
+    LoadCaseList();
+    G1Click();
+}
+
+void TForm1::QuerySortedCases()
+{
+    const std::string sql = CaseTable::ListQuery(SortMode);
+    if (sql.empty()) {
+        CurrentTable.reset();
+        return;
+    }
+    CurrentTable = Database->RunQuery(sql);
+}
+
+void TForm1::ApplyRowHeights()
+{
+    for (int row = 0; row < G1->RowCount(); ++row)
+        G1->SetRowHeights(row, RowHeight);
+    G1->InvalidateGrid();
+}
+
+void TForm1::G1Click()
+{
+    CurrentRow = G1->Row();
+    IDEdit->setText(toQString(G1->Cells(1, CurrentRow)));
+    Label1->setText(QString::number(CurrentRow));
+}
+
+void TForm1::G1DblClick()
+{
+}
+
+void TForm1::G1MouseUp()
+{
+    TerminWidth = G1->ColWidths(2);
+    KlientWidth = G1->ColWidths(3);
+    SprawaWidth = G1->ColWidths(4);
+}
+
+void TForm1::IDEditChange()
+{
+    G1->InvalidateGrid();
+}
+
+void TForm1::Regeneruj1Click()
+{
+    if (!Database) {
+        dialogs_.ShowMessage(kNoDatabase);
+        return;
+    }
+    Database->RunStatement(CaseTable::VacuumStatement);
+    CurrentTable = Database->RunQuery(CaseTable::WholeTableQuery);
+    LoadRecordIntoEditor();
+    dialogs_.ShowMessage(QStringLiteral("Plik bazowy  ") + Label2->text() + QStringLiteral("  został zregenerowany."));
+}
+
+void TForm1::LoadRecordIntoEditor()
+{
+    ISQLiteTable &table = *CurrentTable;
+    CurrentId = int32_t(table.ValueInt64(table.ColumnIndex("ID")));
+    IDEdit->setText(QString::number(CurrentId));
+}
