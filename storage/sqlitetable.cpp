@@ -110,8 +110,9 @@ void TSQLiteTable::describeColumns(sqlite3_stmt *stmt)
     }
     for (int c = 0; c < columnCount_; ++c)
         columnKinds_.push_back(kindOfColumn(stmt, c));
-    // A first guess that spares the early doublings; the vector grows from here.
-    values_.reserve(size_t(columnCount_) * 1024);
+    // Room for a screenful of rows spares the early doublings without making
+    // the one-row queries (a record, a count) pay for a large buffer.
+    values_.reserve(size_t(columnCount_) * 64);
 }
 
 void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
