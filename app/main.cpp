@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "mainwindow/form1.h"
+#include "mainwindow/windows.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char *argv[])
@@ -10,12 +10,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Temidor"));
 
-    // The windows are created once each, in a fixed order; only the main
-    // window is shown. The program directory is that of the executable.
+    // The program directory, where the settings file and the databases live,
+    // is the directory of the executable.
     QtDialogs dialogs;
-    TForm1 form1(QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'), dialogs);
-    dialogs.SetParent(&form1);
+    TWindows windows = CreateWindows(QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'), dialogs);
+    dialogs.SetParent(windows.Form1.get());
 
-    form1.show();
+    windows.Form1->show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,7 +29,6 @@ constexpr int kFirstDetailColumn = 5;
 constexpr int kNrWidth = 38;
 
 const QString kReadError = QStringLiteral("Błąd podczas odczytu bazy danych!");
-const QString kNoDatabase = QStringLiteral("Nie jest otwarta żadna baza danych.");
 
 // The file name as SQLite wants it: the bytes the file system uses.
 std::string nativePath(const QString &path)
@@ -120,14 +120,13 @@ void TForm1::createControls()
     G1 = new TStringGrid(Panel1);
     G1->setObjectName(QStringLiteral("G1"));
     G1->SetDefaultRowHeight(28);
-    G1->SetFixedColor(ColorToQColor(clSilver));
-    QFont gridFont(QStringLiteral("Arial"));
-    gridFont.setBold(true);
-    G1->setFont(gridFont);
+    G1->SetFixedColor(ColorToQColor(GridFixedColor));
+    applyGridFont();
     G1->SetGridLineWidth(2);
     G1->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
                    goRowMoving | goColMoving | goRowSelect);
     G1->SetScrollBars(TScrollStyle::ssVertical);
+    G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
     G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
     G1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
@@ -208,13 +207,25 @@ void TForm1::createMainMenu()
 
     Koniec1 = addMenuItem(nullptr, "Koniec1", QStringLiteral("&Koniec"), none);
 
-    connect(Regeneruj1, &QAction::triggered, this, Guarded(dialogs_, [this] { Regeneruj1Click(); }));
+    auto handle = [this](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, Guarded(dialogs_, [this, handler] { (this->*handler)(); }));
+    };
+    handle(Regeneruj1, &TForm1::Regeneruj1Click);
     Regeneruj1->setEnabled(false);
+    handle(PokazRekordu1, &TForm1::PokazRekordu1Click);
+    handle(Pierwszy1, &TForm1::Pierwszy1Click);
+    handle(Poprzedni1, &TForm1::Poprzedni1Click);
+    handle(Nastepny1, &TForm1::Nastepny1Click);
+    handle(Ostatni1, &TForm1::Ostatni1Click);
+    handle(Dodaj1, &TForm1::Dodaj1Click);
+    handle(Zmiana1, &TForm1::Zmiana1Click);
+    handle(Zniszcz1, &TForm1::Zniszcz1Click);
+    handle(mnuFixed, &TForm1::mnuFixedClick);
+    handle(mnuFonty, &TForm1::mnuFontyClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Nowa1, OpenDB1, PokazRekordu1, Pierwszy1, Poprzedni1, Nastepny1, Ostatni1, Dodaj1,
-                             Zmiana1, Zniszcz1, Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3,
-                             mnuSortuj4, mnuFixed, mnuFonty, nmuKalendarz, mnuFAQ, mnuAuthor, Koniec1})
+    for (QAction *pending : {Nowa1, OpenDB1, Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3, mnuSortuj4,
+                             nmuKalendarz, mnuFAQ, mnuAuthor, Koniec1})
         pending->setEnabled(false);
 }
 
@@ -226,12 +237,10 @@ void TForm1::FormCreate()
     SprawaWidth = 480;
     RowHeight = 22;
     // lblLewa, lblTop, lblSzer and lblWys are hidden from their creation.
-    EditorFieldFontColor = clBlack;
-    EditorLabelFontColor = clBlack;
-    EditorPanelColor = clSilver;
-    EditorFieldColor = clWindow;
-    EditorFieldFontSize = 10;
+    EditorAppearance = TEditorAppearance();
     SortMode = 3;
+    if (QFileInfo(SettingsFilePath()).isFile())
+        ReadSettings();
     SearchByRows = true;
     Database.reset();
     DatabasePath = ProgramDir + Label2->text();
@@ -239,6 +248,11 @@ void TForm1::FormCreate()
     G1->InvalidateGrid();
     if (QFileInfo(DatabasePath).isFile())
         LoadCaseList();
+}
+
+TEditorHost TForm1::EditorHost()
+{
+    return TEditorHost{this, lblLewa, lblTop, lblSzer, lblWys, Regeneruj1, &EditorAppearance};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -251,6 +265,35 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::FormShow()
 {
     ApplyRowHeights();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    bool mayClose = true;
+    RunGuarded(dialogs_, [&] { mayClose = FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    RunGuarded(dialogs_, [this] { FormClose(); });
+    QMainWindow::closeEvent(event);
+}
+
+bool TForm1::FormCloseQuery()
+{
+    if (Form2 && Form2->isVisible()) {
+        dialogs_.ShowMessage(QStringLiteral("Skarbie! jeżeli już masz dosyć obcowania ze mną \n\r      to uprzednio "
+                                            "zamknij okno Edycji i druku."));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::FormClose()
+{
+    if (Form2 && Form2->isVisible())
+        Form2->close();
+    WriteSettings();
 }
 
 void TForm1::layOutCaseGrid()
@@ -338,10 +381,18 @@ void TForm1::G1Click()
     CurrentRow = G1->Row();
     IDEdit->setText(toQString(G1->Cells(1, CurrentRow)));
     Label1->setText(QString::number(CurrentRow));
+    showEditorPosition();
+}
+
+void TForm1::showEditorPosition()
+{
+    if (Form2)
+        Form2->Label1->setText(Label1->text() + QStringLiteral(" z ") + LabelCount->text());
 }
 
 void TForm1::G1DblClick()
 {
+    PokazRekordu1Click();
 }
 
 void TForm1::G1MouseUp()
@@ -354,23 +405,22 @@ void TForm1::G1MouseUp()
 void TForm1::IDEditChange()
 {
     G1->InvalidateGrid();
+    showEditorPosition();
 }
 
 void TForm1::Regeneruj1Click()
 {
-    if (!Database) {
-        dialogs_.ShowMessage(kNoDatabase);
+    if (Form2 && Form2->isVisible()) {
+        dialogs_.ShowMessage(QStringLiteral("Bazy regeneruję tylko przy zamkniętym oknie Edycja i druk \n\r"
+                                            "              Proszę uprzednio zamknij to okno. "));
         return;
     }
+    if (!requireDatabase())
+        return;
     Database->RunStatement(CaseTable::VacuumStatement);
     CurrentTable = Database->RunQuery(CaseTable::WholeTableQuery);
-    LoadRecordIntoEditor();
+    // An empty table has no first record to load; compacting it still succeeded.
+    if (!CurrentTable->AtEnd())
+        LoadRecordIntoEditor();
     dialogs_.ShowMessage(QStringLiteral("Plik bazowy  ") + Label2->text() + QStringLiteral("  został zregenerowany."));
-}
-
-void TForm1::LoadRecordIntoEditor()
-{
-    ISQLiteTable &table = *CurrentTable;
-    CurrentId = int32_t(table.ValueInt64(table.ColumnIndex("ID")));
-    IDEdit->setText(QString::number(CurrentId));
 }

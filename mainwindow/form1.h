@@ -6,7 +6,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "editor/form2.h"
 #include "platform/colors.h"
+#include "platform/dialogs.h"
+#include "storage/casetable.h"
 #include "storage/sqlitedatabase.h"
 
 class QAction;
@@ -14,10 +17,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
-class Dialogs;
+class TIniFile;
 class TStringGrid;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IRecordCommands {
     Q_OBJECT
 
 public:
@@ -26,14 +29,32 @@ public:
     TForm1(const QString &programDir, Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The record editor, created right after this window (see CreateWindows).
+    void SetEditor(TForm2 *form2) { Form2 = form2; }
+    TEditorHost EditorHost();
+
     // Handlers.
     void FormCreate();
     void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
     void G1Click();
     void G1DblClick();
     void G1MouseUp();
     void IDEditChange();
     void Regeneruj1Click();
+    void mnuFixedClick();
+    void mnuFontyClick();
+
+    // Record commands (also the record editor's buttons).
+    void PokazRekordu1Click();
+    void Pierwszy1Click() override;
+    void Poprzedni1Click() override;
+    void Nastepny1Click() override;
+    void Ostatni1Click() override;
+    void Dodaj1Click() override;
+    void Zmiana1Click() override;
+    void Zniszcz1Click() override;
 
     // Routines the commands share.
     void LoadCaseList();
@@ -41,6 +62,15 @@ public:
     void QuerySortedCases();
     void ApplyRowHeights();
     void LoadRecordIntoEditor();
+    void ReplaceQuotes();
+    void InsertRecord();
+    int UpdateRecord();
+    void SelectCurrentRow();
+
+    // The settings file.
+    void ReadSettings();
+    void WriteSettings();
+    QString SettingsFilePath() const;
 
     // State.
     QString ProgramDir;   // with a trailing separator
@@ -55,11 +85,15 @@ public:
     int TerminWidth = 76;
     int KlientWidth = 156;
     int SprawaWidth = 480;
-    TColor EditorPanelColor = clSilver;
-    TColor EditorFieldColor = clWindow;
-    TColor EditorLabelFontColor = clBlack;
-    TColor EditorFieldFontColor = clBlack;
-    int EditorFieldFontSize = 10;
+    // The record editor's colours and field font size, kept here and saved
+    // in the settings file.
+    TEditorAppearance EditorAppearance;
+    // The grid's header colour and font as the settings file holds them (a
+    // system colour stays a system colour).
+    TColor GridFixedColor = clSilver;
+    TFontChoice GridFont{QStringLiteral("Arial"), 10, 1, clBlack};
+
+    TForm2 *Form2 = nullptr;
 
     // Controls.
     QWidget *PanelTop = nullptr;
@@ -88,6 +122,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
@@ -96,6 +131,12 @@ private:
     void layOutCaseGrid();
     void hideDetailColumns();
     void enableRegenerate();
+    void applyGridFont();
+    bool requireDatabase();
+    bool askToDropChanges();
+    void moveToRow(int row);
+    void showEditorPosition();
+    CaseTable::CaseFields editorFields() const;
 
     Dialogs &dialogs_;
 };

@@ -1,7 +1,16 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 
 TModalResult QtDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
@@ -33,4 +42,64 @@ TModalResult QtDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDl
                : buttons == TMsgDlgButtons::mbYesNo ? TModalResult::mrNo
                                                     : TModalResult::mrCancel;
     }
+}
+
+bool QtDialogs::ColorDialog(TColor &color)
+{
+    const QColor chosen = QColorDialog::getColor(ColorToQColor(color), parent_, QStringLiteral("Kolor"));
+    if (!chosen.isValid())
+        return false;
+    color = QColorToColor(chosen);
+    return true;
+}
+
+bool QtDialogs::FontDialog(TFontChoice &font)
+{
+    // Qt's own font dialog has no colour, which the program's font commands
+    // need; this one holds face, size, style and colour together.
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Czcionka"));
+    auto *form = new QFormLayout(&dialog);
+    auto *face = new QFontComboBox(&dialog);
+    face->setCurrentFont(QFont(font.Name));
+    auto *size = new QSpinBox(&dialog);
+    size->setRange(4, 96);
+    size->setValue(font.Size);
+    const char *styleNames[4] = {"Pogrubiona", "Kursywa", "Podkreślenie", "Przekreślenie"};
+    QCheckBox *styles[4];
+    auto *styleRow = new QHBoxLayout;
+    for (int bit = 0; bit < 4; ++bit) {
+        styles[bit] = new QCheckBox(QString::fromUtf8(styleNames[bit]), &dialog);
+        styles[bit]->setChecked(font.Style & (1 << bit));
+        styleRow->addWidget(styles[bit]);
+    }
+    TColor color = font.Color;
+    auto *colorButton = new QPushButton(QStringLiteral("Kolor..."), &dialog);
+    auto paintButton = [&] {
+        colorButton->setStyleSheet(QStringLiteral("background-color: %1").arg(ColorToQColor(color).name()));
+    };
+    paintButton();
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        if (ColorDialog(color))
+            paintButton();
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(QStringLiteral("Czcionka:"), face);
+    form->addRow(QStringLiteral("Rozmiar:"), size);
+    form->addRow(QStringLiteral("Styl:"), styleRow);
+    form->addRow(QStringLiteral("Kolor:"), colorButton);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font.Name = face->currentFont().family();
+    font.Size = size->value();
+    font.Style = 0;
+    for (int bit = 0; bit < 4; ++bit)
+        if (styles[bit]->isChecked())
+            font.Style |= 1 << bit;
+    font.Color = color;
+    return true;
 }

@@ -4,7 +4,17 @@
 // boxes, the test suite installs a scripted implementation.
 #include <QString>
 
+#include "platform/colors.h"
+
 class QWidget;
+
+// A font as the settings file and the font dialog hold it.
+struct TFontChoice {
+    QString Name;
+    int Size = 10;  // points
+    int Style = 0;  // bits: 1 bold, 2 italic, 4 underline, 8 strike-out
+    TColor Color = clBlack;
+};
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum class TMsgDlgButtons { mbOK, mbYesNo, mbYesNoCancel };
@@ -18,6 +28,13 @@ public:
     // when there is no Cancel, or OK for a box with only OK).
     virtual TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
 
+    // The colour dialog (solid colours only) preset with color; on OK gives
+    // true and the chosen colour in color, on Cancel false and color unchanged.
+    virtual bool ColorDialog(TColor &color) = 0;
+    // The font dialog (face, size, style and colour) preset with font; on OK
+    // gives true and the choice in font, on Cancel false and font unchanged.
+    virtual bool FontDialog(TFontChoice &font) = 0;
+
     // Shorthands for the common boxes.
     void ShowMessage(const QString &text) { MessageDlg(text, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK); }
     void ShowError(const QString &text) { MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK); }
@@ -29,6 +46,8 @@ public:
     explicit QtDialogs(QWidget *parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget *parent) { parent_ = parent; }
     TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    bool ColorDialog(TColor &color) override;
+    bool FontDialog(TFontChoice &font) override;
 
 private:
     QWidget *parent_;

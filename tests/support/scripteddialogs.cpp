@@ -16,7 +16,51 @@ void ScriptedDialogs::VerifyAllShown()
 {
     for (const ScriptedBox &box : expected_)
         ADD_FAILURE() << "expected box never shown: " << box.text.toStdString();
+    if (!colors_.empty())
+        ADD_FAILURE() << colors_.size() << " expected colour dialog(s) never shown";
+    if (!fonts_.empty())
+        ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
     expected_.clear();
+    colors_.clear();
+    fonts_.clear();
+}
+
+void ScriptedDialogs::ExpectColor(std::optional<TColor> answer)
+{
+    colors_.push_back(answer);
+}
+
+void ScriptedDialogs::ExpectFont(std::optional<TFontChoice> answer)
+{
+    fonts_.push_back(std::move(answer));
+}
+
+bool ScriptedDialogs::ColorDialog(TColor &color)
+{
+    ColorPresets.push_back(color);
+    if (colors_.empty()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return false;
+    }
+    const std::optional<TColor> answer = colors_.front();
+    colors_.pop_front();
+    if (answer)
+        color = *answer;
+    return answer.has_value();
+}
+
+bool ScriptedDialogs::FontDialog(TFontChoice &font)
+{
+    FontPresets.push_back(font);
+    if (fonts_.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return false;
+    }
+    const std::optional<TFontChoice> answer = fonts_.front();
+    fonts_.pop_front();
+    if (answer)
+        font = *answer;
+    return answer.has_value();
 }
 
 TModalResult ScriptedDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)

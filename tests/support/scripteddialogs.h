@@ -3,6 +3,7 @@
 // exact text, answer). A box nobody expected, or a different text or kind,
 // fails the test; so does an expected box left unshown when the script ends.
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -17,6 +18,15 @@ class ScriptedDialogs : public Dialogs {
 public:
     ~ScriptedDialogs() override;
 
+    // The next colour or font dialog answers with this choice (OK), or with
+    // Cancel when nullopt. Stored presets are recorded in ColorPresets/FontPresets.
+    void ExpectColor(std::optional<TColor> answer);
+    void ExpectFont(std::optional<TFontChoice> answer);
+    bool ColorDialog(TColor &color) override;
+    bool FontDialog(TFontChoice &font) override;
+    std::vector<TColor> ColorPresets;
+    std::vector<TFontChoice> FontPresets;
+
     void Expect(TMsgDlgType type, const QString &text, TModalResult answer = TModalResult::mrOk);
     // Fails the test for every expected box not shown yet, and forgets them.
     void VerifyAllShown();
@@ -27,4 +37,6 @@ public:
 
 private:
     std::deque<ScriptedBox> expected_;
+    std::deque<std::optional<TColor>> colors_;
+    std::deque<std::optional<TFontChoice>> fonts_;
 };

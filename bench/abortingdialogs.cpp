@@ -1,0 +1,33 @@
+#include "bench/abortingdialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void abortRun(const QString &what)
+{
+    std::fprintf(stderr, "benchmark stopped: the program showed %s\n", what.toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // No clean-up: the windows and the application object are on main()'s
+    // stack, and a failed run has nothing worth saving.
+    std::_Exit(3);
+}
+
+} // namespace
+
+TModalResult AbortingDialogs::MessageDlg(const QString &text, TMsgDlgType, TMsgDlgButtons)
+{
+    abortRun(QStringLiteral("a message box: ") + text);
+}
+
+bool AbortingDialogs::ColorDialog(TColor &)
+{
+    abortRun(QStringLiteral("the colour dialog"));
+}
+
+bool AbortingDialogs::FontDialog(TFontChoice &)
+{
+    abortRun(QStringLiteral("the font dialog"));
+}

@@ -1,0 +1,233 @@
+// temidor_bench_list <database file> <100-case database file> [benchmark flags]
+//
+// Times the program's case-list load against the sqlite3 shell running the
+// same query on the same file, and the painting of one screenful of the case
+// grid with a small and with a large list. Google Benchmark's table goes to
+// stderr; the figures go to stdout as "BENCH name value unit".
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "bench/benchsession.h"
+#include "platform/stringgrid.h"
+
+extern char **environ;
+
+namespace {
+
+constexpr int kRepetitions = 5;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void loadCaseList(benchmark::State &state, BenchSession &session)
+{
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        session.form().LoadCaseList();
+        state.SetIterationTime(secondsSince(start));
+        try {
+            session.checkLoaded();
+        } catch (const std::exception &e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        // The repaint the load scheduled, outside the measured time.
+        QApplication::processEvents();
+    }
+}
+
+// The reference: the sqlite3 shell reading the same rows in the same order on
+// the same connection settings as the program's (it sets these two PRAGMAs on
+// every connection it opens), writing them to /dev/null.
+bool runShell(const std::string &file)
+{
+    const std::string sql =
+        "PRAGMA SYNCHRONOUS=NORMAL; PRAGMA temp_store = MEMORY; " + CaseTable::ListQuery(3) + ";";
+    std::string program = "sqlite3", noInit = "-init", devNull = "/dev/null";
+    std::string fileArg = file, sqlArg = sql;
+    char *args[] = {program.data(), noInit.data(), devNull.data(), fileArg.data(), sqlArg.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "sqlite3", &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void shellList(benchmark::State &state, const std::string &file, bool &warm)
+{
+    if (!warm) {
+        warm = runShell(file);
+        if (!warm) {
+            state.SkipWithError("the sqlite3 shell failed (is the Debian package sqlite3 installed?)");
+            for (auto _ : state) {
+            }
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool ok = runShell(file);
+        state.SetIterationTime(secondsSince(start));
+        if (!ok) {
+            state.SkipWithError("the sqlite3 shell failed");
+            break;
+        }
+    }
+}
+
+void paintScreenful(benchmark::State &state, BenchSession &session)
+{
+    TStringGrid &grid = *session.form().G1;
+    // Every row at the window's row height, as after the program's start (a
+    // reload gives new rows the grid's default height until the next show).
+    session.form().ApplyRowHeights();
+    grid.SetTopRow(grid.RowCount() / 2);
+    QApplication::processEvents();
+    if (grid.VisibleRowCount() < 5) {
+        state.SkipWithError("the grid shows fewer than five rows; the window was not laid out");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    QWidget &view = *grid.viewport();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        view.render(&image);
+    state.SetLabel(std::to_string(view.width()) + "x" + std::to_string(view.height()) + " px, "
+                   + std::to_string(grid.VisibleRowCount()) + " rows from row " + std::to_string(grid.TopRow()));
+}
+
+double toSeconds(double value, benchmark::TimeUnit unit)
+{
+    switch (unit) {
+    case benchmark::kNanosecond: return value * 1e-9;
+    case benchmark::kMicrosecond: return value * 1e-6;
+    case benchmark::kMillisecond: return value * 1e-3;
+    case benchmark::kSecond: return value;
+    }
+    return value;
+}
+
+// The console table as usual, and the median of every benchmark kept for the
+// BENCH lines.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                failed = true;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = toSeconds(run.GetAdjustedRealTime(), run.time_unit);
+        }
+    }
+
+    std::map<std::string, double> medians; // seconds
+    bool failed = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <database file> <100-case database file> [benchmark flags]\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const QString bigFile = QString::fromLocal8Bit(argv[1]);
+    const QString smallFile = QString::fromLocal8Bit(argv[2]);
+    try {
+        // Start-up as the program does it: windows built, the list loaded, the
+        // window shown. This first load and paint also warm the caches, the
+        // fonts and the file's pages for what follows.
+        BenchSession big(bigFile);
+        big.load();
+        big.form().show();
+        QApplication::processEvents();
+        BenchSession small(smallFile);
+        small.load();
+        small.form().show();
+        QApplication::processEvents();
+
+        const std::string bigRows = std::to_string(big.rowsInFile());
+        const std::string smallRows = std::to_string(small.rowsInFile());
+        const std::string paintBig = "paint_screenful_" + bigRows + "_rows";
+        const std::string paintSmall = "paint_screenful_" + smallRows + "_rows";
+        const std::string shellFile = QFile::encodeName(QFileInfo(bigFile).absoluteFilePath()).toStdString();
+        bool shellWarm = false;
+
+        benchmark::RegisterBenchmark("load_case_list", [&](benchmark::State &s) { loadCaseList(s, big); })
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("sqlite3_shell_list",
+                                     [&](benchmark::State &s) { shellList(s, shellFile, shellWarm); })
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        for (const auto &[name, session] : {std::pair{paintSmall, &small}, std::pair{paintBig, &big}}) {
+            BenchSession *target = session;
+            benchmark::RegisterBenchmark(name.c_str(), [target](benchmark::State &s) { paintScreenful(s, *target); })
+                ->Repetitions(kRepetitions)
+                ->MinWarmUpTime(0.1)
+                ->MinTime(0.2)
+                ->Unit(benchmark::kMicrosecond);
+        }
+
+        MedianReporter reporter;
+        reporter.SetOutputStream(&std::cerr);
+        reporter.SetErrorStream(&std::cerr);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+
+        const auto &m = reporter.medians;
+        auto print = [&](const std::string &name, const std::string &key, double scale, const char *unit) {
+            if (m.count(key))
+                std::printf("BENCH %s %.1f %s\n", name.c_str(), m.at(key) * scale, unit);
+        };
+        print("load_case_list_median", "load_case_list", 1e3, "ms");
+        print("sqlite3_shell_list_median", "sqlite3_shell_list", 1e3, "ms");
+        if (m.count("load_case_list") && m.count("sqlite3_shell_list"))
+            std::printf("BENCH load_ratio %.2f ratio\n", m.at("load_case_list") / m.at("sqlite3_shell_list"));
+        print(paintSmall, paintSmall, 1e6, "us");
+        print(paintBig, paintBig, 1e6, "us");
+        std::fflush(stdout);
+        if (reporter.failed)
+            return 1;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
+    }
+    return 0;
+}

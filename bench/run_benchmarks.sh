@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Usage: bench/run_benchmarks.sh <build dir> [cases]
+# Makes the test databases once (in <build dir>/data, again only when the
+# generator has been rebuilt since), then runs the benchmark programs. Each
+# figure is printed to stdout as "BENCH name value unit"; Google Benchmark's
+# tables go to stderr. Run with QT_QPA_PLATFORM=offscreen where there is no
+# display (./bench.sh does).
+set -euo pipefail
+
+build=${1:?usage: $0 <build dir> [cases]}
+cases=${2:-100000}
+bin="$build/bench"
+data="$build/data"
+mkdir -p "$data"
+
+# The data directory is the program directory of the windows under test: a
+# settings file there would change what is measured.
+rm -f "$data/temidor.ini"
+
+database() {
+    local count=$1 file="$data/cases-$1.db"
+    if [ ! -f "$file" ] || [ "$bin/temidor_casegen" -nt "$file" ]; then
+        echo "Generating $count cases into $file" >&2
+        "$bin/temidor_casegen" "$file.tmp" "$count"
+        mv -f "$file.tmp" "$file"
+    fi
+}
+
+database "$cases"
+database 100
+
+# Memory first, in a process of its own, so the peak is that of one load.
+"$bin/temidor_bench_memory" "$data/cases-$cases.db"
+"$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db"

@@ -1,0 +1,18 @@
+#pragma once
+// The program's windows, created once each in their fixed order and wired to
+// one another. main() and the window tests build the program the same way.
+#include <memory>
+
+#include <QString>
+
+#include "editor/form2.h"
+#include "mainwindow/form1.h"
+
+class Dialogs;
+
+struct TWindows {
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2;
+};
+
+TWindows CreateWindows(const QString &programDir, Dialogs &dialogs);
