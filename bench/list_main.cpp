@@ -19,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/benchsession.h"
 #include "platform/stringgrid.h"
@@ -157,6 +158,16 @@ public:
 
 int main(int argc, char **argv)
 {
+    // Repetitions of the different benchmarks run in random interleaved
+    // order, so that the program and the shell it is compared with share
+    // whatever else the machine is doing. A flag given on the command line
+    // comes later and wins.
+    std::vector<char *> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    args.push_back(nullptr);
+    argc = int(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <database file> <100-case database file> [benchmark flags]\n", argv[0]);

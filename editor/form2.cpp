@@ -270,10 +270,10 @@ void TForm2::createLowerPanel()
     // buttons are there but do nothing.
     btnKoduj = new QPushButton(QStringLiteral("&Koduj"), pnldolny);
     btnKoduj->setObjectName(QStringLiteral("btnKoduj"));
-    btnKoduj->setEnabled(false);
     btnRozkoduj = new QPushButton(QStringLiteral("&Rozkoduj"), pnldolny);
     btnRozkoduj->setObjectName(QStringLiteral("btnRozkoduj"));
-    btnRozkoduj->setEnabled(false);
+    connect(btnKoduj, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnKodujClick(); }));
+    connect(btnRozkoduj, &QPushButton::clicked, this, Guarded(dialogs_, [this] { btnRozkodujClick(); }));
 
     // The password over its two buttons, so that the panel fits a narrow window.
     auto *password = new QGridLayout;

@@ -75,11 +75,15 @@ public:
     void btnCloseClick();
     void btnWymazujClick();
     void Radio2Click();
+    void btnKodujClick();
+    void btnRozkodujClick();
     void mnuKolorFormyClick();
     void mnuKolorOkienClick();
     void mnuFontyOpisuClick();
     void mnuFontyEdycjiClick();
     void ApplyAppearance();
+    // The memo the encryption commands work on, as Radio1 chooses.
+    TMemo *SelectedMemo() const;
 
     // Set whenever a key is released in a case field or the password box;
     // cleared when the window closes and by the main window's record commands.

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -29,9 +30,11 @@ TModalResult QtDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDl
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
 
     QMessageBox box(icon, QApplication::applicationName(), text, standard, parent_);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("&Tak"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("&Nie"));
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Anuluj"));
+    const std::pair<QMessageBox::StandardButton, const char *> polishNames[] = {
+        {QMessageBox::Yes, "&Tak"}, {QMessageBox::No, "&Nie"}, {QMessageBox::Cancel, "Anuluj"}};
+    for (const auto &[button, name] : polishNames)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(QString::fromUtf8(name));
     switch (box.exec()) {
     case QMessageBox::Yes: return TModalResult::mrYes;
     case QMessageBox::No: return TModalResult::mrNo;
