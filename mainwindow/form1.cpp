@@ -1,7 +1,6 @@
 #include "mainwindow/form1.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,11 +29,6 @@ constexpr int kNrWidth = 38;
 
 const QString kReadError = QStringLiteral("Błąd podczas odczytu bazy danych!");
 
-// The file name as SQLite wants it: the bytes the file system uses.
-std::string nativePath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 
@@ -221,11 +215,14 @@ void TForm1::createMainMenu()
     handle(Zmiana1, &TForm1::Zmiana1Click);
     handle(Zniszcz1, &TForm1::Zniszcz1Click);
     handle(mnuFixed, &TForm1::mnuFixedClick);
+    handle(Nowa1, &TForm1::Nowa1Click);
+    handle(OpenDB1, &TForm1::OtwieramDB1Click);
+    handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Nowa1, OpenDB1, Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3, mnuSortuj4,
-                             nmuKalendarz, mnuFAQ, mnuAuthor, Koniec1})
+    for (QAction *pending : {Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3, mnuSortuj4, nmuKalendarz,
+                             mnuFAQ, mnuAuthor})
         pending->setEnabled(false);
 }
 
@@ -239,11 +236,12 @@ void TForm1::FormCreate()
     // lblLewa, lblTop, lblSzer and lblWys are hidden from their creation.
     EditorAppearance = TEditorAppearance();
     SortMode = 3;
+    DatabasePath = ProgramDir + Label2->text();
+    // Reading the settings names the last database (and sets DatabasePath).
     if (QFileInfo(SettingsFilePath()).isFile())
         ReadSettings();
     SearchByRows = true;
     Database.reset();
-    DatabasePath = ProgramDir + Label2->text();
     layOutCaseGrid();
     G1->InvalidateGrid();
     if (QFileInfo(DatabasePath).isFile())
@@ -265,35 +263,6 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::FormShow()
 {
     ApplyRowHeights();
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    bool mayClose = true;
-    RunGuarded(dialogs_, [&] { mayClose = FormCloseQuery(); });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    RunGuarded(dialogs_, [this] { FormClose(); });
-    QMainWindow::closeEvent(event);
-}
-
-bool TForm1::FormCloseQuery()
-{
-    if (Form2 && Form2->isVisible()) {
-        dialogs_.ShowMessage(QStringLiteral("Skarbie! jeżeli już masz dosyć obcowania ze mną \n\r      to uprzednio "
-                                            "zamknij okno Edycji i druku."));
-        return false;
-    }
-    return true;
-}
-
-void TForm1::FormClose()
-{
-    if (Form2 && Form2->isVisible())
-        Form2->close();
-    WriteSettings();
 }
 
 void TForm1::layOutCaseGrid()
@@ -329,7 +298,7 @@ void TForm1::LoadCaseList()
         // Drop the old connection first: if the new file fails to open, no
         // command may go on working on a database the window no longer names.
         Database.reset();
-        Database = OpenSQLiteDatabase(nativePath(DatabasePath));
+        Database = OpenSQLiteDatabase(nativeFileName(DatabasePath));
         QuerySortedCases();
         if (!CurrentTable)
             throw ESQLiteException("No list query for this sort order");
@@ -408,19 +377,3 @@ void TForm1::IDEditChange()
     showEditorPosition();
 }
 
-void TForm1::Regeneruj1Click()
-{
-    if (Form2 && Form2->isVisible()) {
-        dialogs_.ShowMessage(QStringLiteral("Bazy regeneruję tylko przy zamkniętym oknie Edycja i druk \n\r"
-                                            "              Proszę uprzednio zamknij to okno. "));
-        return;
-    }
-    if (!requireDatabase())
-        return;
-    Database->RunStatement(CaseTable::VacuumStatement);
-    CurrentTable = Database->RunQuery(CaseTable::WholeTableQuery);
-    // An empty table has no first record to load; compacting it still succeeded.
-    if (!CurrentTable->AtEnd())
-        LoadRecordIntoEditor();
-    dialogs_.ShowMessage(QStringLiteral("Plik bazowy  ") + Label2->text() + QStringLiteral("  został zregenerowany."));
-}

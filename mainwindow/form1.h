@@ -45,6 +45,9 @@ public:
     void Regeneruj1Click();
     void mnuFixedClick();
     void mnuFontyClick();
+    void Nowa1Click();
+    void OtwieramDB1Click();
+    void Koniec1Click();
 
     // Record commands (also the record editor's buttons).
     void PokazRekordu1Click();
@@ -71,10 +74,14 @@ public:
     void ReadSettings();
     void WriteSettings();
     QString SettingsFilePath() const;
+    // The settings key "Nazwa" holds a bare name for a database in the program
+    // directory and the full path of any other.
+    QString DatabasePathFromSetting(const QString &name) const;
+    QString DatabaseSetting() const;
 
     // State.
     QString ProgramDir;   // with a trailing separator
-    QString DatabasePath; // ProgramDir + the caption of Label2
+    QString DatabasePath; // the open database file; Label2 shows its name
     SQLiteDatabasePtr Database;
     SQLiteTablePtr CurrentTable;
     int32_t CurrentId = 0;
@@ -131,6 +138,8 @@ private:
     void layOutCaseGrid();
     void hideDetailColumns();
     void enableRegenerate();
+    bool editorShown() const;
+    void openChosenDatabase(const QString &path);
     void applyGridFont();
     bool requireDatabase();
     bool askToDropChanges();

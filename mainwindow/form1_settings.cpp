@@ -14,11 +14,6 @@ namespace {
 
 const QString kSettingsName = QStringLiteral("temidor.ini");
 
-std::string nativeName(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 QFont qfontOf(const TFontChoice &choice)
 {
     QFont font(choice.Name);
@@ -48,7 +43,7 @@ QString TForm1::SettingsFilePath() const
 
 void TForm1::ReadSettings()
 {
-    const TIniFile ini(nativeName(SettingsFilePath()));
+    const TIniFile ini(nativeFileName(SettingsFilePath()));
     auto integer = [&ini](const char *section, const char *key, int fallback) {
         return int(ini.ReadInteger(section, key, fallback));
     };
@@ -76,7 +71,8 @@ void TForm1::ReadSettings()
     G1->SetFixedColor(ColorToQColor(GridFixedColor));
     EditorAppearance.EditorFieldFontSize = integer("Fonty", "ASize", 10);
 
-    Label2->setText(toQString(ini.ReadString("Plik", "Nazwa", "")));
+    DatabasePath = DatabasePathFromSetting(toQString(ini.ReadString("Plik", "Nazwa", "")));
+    Label2->setText(QFileInfo(DatabasePath).fileName());
     SortMode = integer("Plik", "Sort", 3);
 
     GridFont.Name = toQString(ini.ReadString("Fonty", "Nazwa", "Arial"));
@@ -93,7 +89,7 @@ void TForm1::ReadSettings()
 
 void TForm1::WriteSettings()
 {
-    TIniFile ini(nativeName(SettingsFilePath()));
+    TIniFile ini(nativeFileName(SettingsFilePath()));
     auto caption = [](QLabel *label) { return label->text().toInt(); };
 
     ini.WriteInteger("Form1", "Left", x());
@@ -110,7 +106,7 @@ void TForm1::WriteSettings()
     ini.WriteInteger("Kolor", "FontFormy", EditorAppearance.EditorFieldFontColor);
     ini.WriteInteger("Kolor", "FixedColor", GridFixedColor);
     ini.WriteInteger("Fonty", "ASize", EditorAppearance.EditorFieldFontSize);
-    ini.WriteString("Plik", "Nazwa", fromQString(Label2->text()));
+    ini.WriteString("Plik", "Nazwa", fromQString(DatabaseSetting()));
     ini.WriteInteger("Plik", "Sort", SortMode);
     ini.WriteString("Fonty", "Nazwa", fromQString(GridFont.Name));
     ini.WriteInteger("Fonty", "Size", GridFont.Size);

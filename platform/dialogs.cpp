@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -104,5 +105,42 @@ bool QtDialogs::FontDialog(TFontChoice &font)
         if (styles[bit]->isChecked())
             font.Style |= 1 << bit;
     font.Color = color;
+    return true;
+}
+
+bool QtDialogs::OpenFileDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    return fileDialog(false, request, fileName);
+}
+
+bool QtDialogs::SaveFileDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    return fileDialog(true, request, fileName);
+}
+
+bool QtDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
+{
+    // "Pliki (*.db)|*.db|Wszystkie (*.*)|*.*" becomes Qt's "Pliki (*.db);;Wszystkie (*.*)".
+    const QStringList parts = request.Filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i].trimmed();
+    QFileDialog dialog(parent_, save ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz"), request.InitialDir);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    QString suffix = request.DefaultExt;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    // The dialog itself must not ask about overwriting: the program answers
+    // an existing file with its own message.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    fileName = dialog.selectedFiles().constFirst();
     return true;
 }

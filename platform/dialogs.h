@@ -20,6 +20,16 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 enum class TMsgDlgButtons { mbOK, mbYesNo, mbYesNoCancel };
 enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
 
+// How an open or save dialog starts. Filter is in the classic form
+// "Description|pattern|Description|pattern"; DefaultExt (".db3") is added by a
+// save dialog to a typed name that has no extension.
+struct TFileDialogRequest {
+    QString InitialDir;
+    QString Filter;
+    QString FileName;
+    QString DefaultExt;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -35,6 +45,11 @@ public:
     // gives true and the choice in font, on Cancel false and font unchanged.
     virtual bool FontDialog(TFontChoice &font) = 0;
 
+    // The open and save file dialogs: true and the chosen file's full path in
+    // fileName on OK, false on Cancel.
+    virtual bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
+    virtual bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
+
     // Shorthands for the common boxes.
     void ShowMessage(const QString &text) { MessageDlg(text, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK); }
     void ShowError(const QString &text) { MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK); }
@@ -48,7 +63,10 @@ public:
     TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     bool ColorDialog(TColor &color) override;
     bool FontDialog(TFontChoice &font) override;
+    bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
 
 private:
+    bool fileDialog(bool save, const TFileDialogRequest &request, QString &fileName);
     QWidget *parent_;
 };

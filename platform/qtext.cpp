@@ -1,5 +1,6 @@
 #include "platform/qtext.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 #include "platform/cp1250.h"
@@ -45,4 +46,9 @@ QString messageToQString(const std::string &message)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString decoded = utf8(QByteArrayView(message.data(), qsizetype(message.size())));
     return utf8.hasError() ? toQString(message) : decoded;
+}
+
+std::string nativeFileName(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
 }

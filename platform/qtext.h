@@ -13,3 +13,7 @@ QChar firstUnencodable(const QString &text);
 // An error message from any layer: UTF-8 when it is valid UTF-8 (messages of
 // the SQLite library, file names), Windows-1250 otherwise (statement texts).
 QString messageToQString(const std::string &message);
+
+// A file name as the file system and the SQLite library take it: the bytes of
+// the local 8-bit encoding (UTF-8 on Linux). File names are not product text.
+std::string nativeFileName(const QString &path);

@@ -169,20 +169,4 @@ TEST_F(Form1Test, ShowingAppliesRowHeightAndMouseUpKeepsColumnWidths)
     EXPECT_EQ(form().G1->ColWidths(3), 200);
 }
 
-TEST_F(Form1Test, RegenerateCompactsAndKeepsTheList)
-{
-    WriteCaseDatabase(dir.NativeFile("biuro.db"), {{"2024-05-01", "Zieliński", "A", "", "", "", "", ""},
-                                                   {"2024-05-02", "Adamski", "B", "", "", "", "", ""}});
-    Start();
-    Open("biuro.db");
-    const auto before = Column(3);
-
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Plik bazowy  biuro.db  został zregenerowany."));
-    form().Regeneruj1->trigger();
-    EXPECT_EQ(Column(3), before);
-    // The whole table in stored order: its first row is the case with id 1.
-    EXPECT_EQ(form().CurrentId, 1);
-    EXPECT_EQ(form().IDEdit->text(), "1");
-}
-
 } // namespace

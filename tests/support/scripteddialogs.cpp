@@ -20,6 +20,9 @@ void ScriptedDialogs::VerifyAllShown()
         ADD_FAILURE() << colors_.size() << " expected colour dialog(s) never shown";
     if (!fonts_.empty())
         ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
+    if (!files_.empty())
+        ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
+    files_.clear();
     expected_.clear();
     colors_.clear();
     fonts_.clear();
@@ -76,4 +79,39 @@ TModalResult ScriptedDialogs::MessageDlg(const QString &text, TMsgDlgType type, 
     EXPECT_EQ(int(box.type), int(type)) << "box kind of: " << text.toStdString();
     Shown.push_back({type, text, box.answer});
     return box.answer;
+}
+
+void ScriptedDialogs::ExpectOpenFile(std::optional<QString> answer)
+{
+    files_.push_back({false, std::move(answer)});
+}
+
+void ScriptedDialogs::ExpectSaveFile(std::optional<QString> answer)
+{
+    files_.push_back({true, std::move(answer)});
+}
+
+bool ScriptedDialogs::OpenFileDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    return fileDialog(false, request, fileName);
+}
+
+bool ScriptedDialogs::SaveFileDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    return fileDialog(true, request, fileName);
+}
+
+bool ScriptedDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
+{
+    FileRequests.push_back(request);
+    if (files_.empty()) {
+        ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog";
+        return false;
+    }
+    const FileAnswer answer = files_.front();
+    files_.pop_front();
+    EXPECT_EQ(answer.save, save) << "an open dialog and a save dialog were confused";
+    if (answer.path)
+        fileName = *answer.path;
+    return answer.path.has_value();
 }

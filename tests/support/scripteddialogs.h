@@ -25,6 +25,14 @@ public:
     bool ColorDialog(TColor &color) override;
     bool FontDialog(TFontChoice &font) override;
     std::vector<TColor> ColorPresets;
+
+    // The next open or save dialog answers with this path (OK), or Cancel
+    // when nullopt; the requests are recorded.
+    void ExpectOpenFile(std::optional<QString> answer);
+    void ExpectSaveFile(std::optional<QString> answer);
+    bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    std::vector<TFileDialogRequest> FileRequests;
     std::vector<TFontChoice> FontPresets;
 
     void Expect(TMsgDlgType type, const QString &text, TModalResult answer = TModalResult::mrOk);
@@ -39,4 +47,10 @@ private:
     std::deque<ScriptedBox> expected_;
     std::deque<std::optional<TColor>> colors_;
     std::deque<std::optional<TFontChoice>> fonts_;
+    struct FileAnswer {
+        bool save;
+        std::optional<QString> path;
+    };
+    std::deque<FileAnswer> files_;
+    bool fileDialog(bool save, const TFileDialogRequest &request, QString &fileName);
 };
