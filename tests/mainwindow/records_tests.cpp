@@ -269,3 +269,27 @@ TEST_F(RecordsTest, RecordCommandsWithoutADatabaseSaySoAndTouchNoFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
+{
+    StartWithThree();
+    OpenSQLiteDatabase(dir.NativeFile("biuro.db"))
+        ->RunStatement("CREATE TRIGGER blokada BEFORE INSERT ON mecenas BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
+    ShowRow(1);
+    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement \"") +
+                                             QString::fromLatin1(CaseTable::InsertStatement) +
+                                             QStringLiteral("\" : zablokowane"));
+    form().Dodaj1->trigger();
+    dialogs.VerifyAllShown();
+    EXPECT_TRUE(editor().isVisible()) << "a failed add keeps what was typed";
+    EXPECT_FALSE(form().Database->TransactionActive());
+
+    OpenSQLiteDatabase(dir.NativeFile("biuro.db"))->RunStatement("DROP TRIGGER blokada");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "));
+    form().Dodaj1->trigger();
+    EXPECT_EQ(StoredCount(), 4);
+}
+
+} // namespace

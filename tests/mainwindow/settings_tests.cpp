@@ -167,3 +167,28 @@ TEST_F(SettingsTest, HeaderColourCommand)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SettingsTest, EditorGeometryAndColoursSurviveARestart)
+{
+    Start();
+    editor().show();
+    editor().move(120, 80);
+    editor().resize(640, 700);
+    dialogs.ExpectColor(clAqua);
+    editor().mnuKolorFormy->trigger();
+    editor().close();
+    form().close();
+
+    windows = TWindows();
+    Start();
+    EXPECT_EQ(form().lblSzer->text(), "640");
+    EXPECT_EQ(editor().width(), 640);
+    EXPECT_EQ(editor().height(), 700);
+    EXPECT_EQ(editor().pos(), QPoint(120, 80));
+    EXPECT_EQ(form().EditorAppearance.EditorPanelColor, clAqua);
+    EXPECT_EQ(editor().pnlGorny->palette().color(QPalette::Window), QColor(0, 255, 255));
+}
+
+} // namespace
