@@ -8,5 +8,6 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs)
     // which the main window has just read from the settings file.
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->EditorHost(), dialogs);
     windows.Form1->SetEditor(windows.Form2.get());
+    windows.finddlg = std::make_unique<Tfinddlg>(dialogs);
     return windows;
 }

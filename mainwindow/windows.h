@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "editor/form2.h"
+#include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
 
 class Dialogs;
@@ -13,6 +14,8 @@ class Dialogs;
 struct TWindows {
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2;
+    // Made at start as the program always has; each search makes its own.
+    std::unique_ptr<Tfinddlg> finddlg;
 };
 
 TWindows CreateWindows(const QString &programDir, Dialogs &dialogs);

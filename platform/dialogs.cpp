@@ -144,3 +144,8 @@ bool QtDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString
     fileName = dialog.selectedFiles().constFirst();
     return true;
 }
+
+bool QtDialogs::ShowModal(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}

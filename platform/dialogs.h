@@ -6,6 +6,7 @@
 
 #include "platform/colors.h"
 
+class QDialog;
 class QWidget;
 
 // A font as the settings file and the font dialog hold it.
@@ -50,6 +51,10 @@ public:
     virtual bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
     virtual bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
 
+    // Shows one of the program's own dialogs modally; true when the user
+    // closed it with OK (QDialog::Accepted).
+    virtual bool ShowModal(QDialog &dialog) = 0;
+
     // Shorthands for the common boxes.
     void ShowMessage(const QString &text) { MessageDlg(text, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK); }
     void ShowError(const QString &text) { MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK); }
@@ -65,6 +70,7 @@ public:
     bool FontDialog(TFontChoice &font) override;
     bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool ShowModal(QDialog &dialog) override;
 
 private:
     bool fileDialog(bool save, const TFileDialogRequest &request, QString &fileName);

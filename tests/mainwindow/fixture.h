@@ -15,7 +15,14 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     // Builds the windows as main() does (reading the settings file, if any).
-    void Start() { windows = CreateWindows(dir.Path(), dialogs); }
+    void Start()
+    {
+        // A second start first ends the running program, editor before main window.
+        windows.finddlg.reset();
+        windows.Form2.reset();
+        windows.Form1.reset();
+        windows = CreateWindows(dir.Path(), dialogs);
+    }
     TForm1 &form() { return *windows.Form1; }
     TForm2 &editor() { return *windows.Form2; }
 

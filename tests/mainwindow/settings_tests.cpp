@@ -181,8 +181,7 @@ TEST_F(SettingsTest, EditorGeometryAndColoursSurviveARestart)
     editor().close();
     form().close();
 
-    windows = TWindows();
-    Start();
+    Start(); // the program again, from its settings file
     EXPECT_EQ(form().lblSzer->text(), "640");
     EXPECT_EQ(editor().width(), 640);
     EXPECT_EQ(editor().height(), 700);

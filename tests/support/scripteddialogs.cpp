@@ -1,5 +1,6 @@
 #include "tests/support/scripteddialogs.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 ScriptedDialogs::~ScriptedDialogs()
@@ -23,6 +24,9 @@ void ScriptedDialogs::VerifyAllShown()
     if (!files_.empty())
         ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
     files_.clear();
+    if (!modals_.empty())
+        ADD_FAILURE() << modals_.size() << " expected modal dialog(s) never shown";
+    modals_.clear();
     expected_.clear();
     colors_.clear();
     fonts_.clear();
@@ -114,4 +118,20 @@ bool ScriptedDialogs::fileDialog(bool save, const TFileDialogRequest &request, Q
     if (answer.path)
         fileName = *answer.path;
     return answer.path.has_value();
+}
+
+void ScriptedDialogs::ExpectModal(std::function<bool(QDialog &)> fill)
+{
+    modals_.push_back(std::move(fill));
+}
+
+bool ScriptedDialogs::ShowModal(QDialog &dialog)
+{
+    if (modals_.empty()) {
+        ADD_FAILURE() << "unexpected modal dialog " << dialog.objectName().toStdString();
+        return false;
+    }
+    const std::function<bool(QDialog &)> fill = std::move(modals_.front());
+    modals_.pop_front();
+    return fill(dialog);
 }

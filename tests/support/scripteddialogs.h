@@ -3,6 +3,7 @@
 // exact text, answer). A box nobody expected, or a different text or kind,
 // fails the test; so does an expected box left unshown when the script ends.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     std::vector<TFileDialogRequest> FileRequests;
+
+    // The next modal dialog is handed to fill, which sets its controls as a
+    // user would and answers OK (true) or Cancel (false).
+    void ExpectModal(std::function<bool(QDialog &)> fill);
+    bool ShowModal(QDialog &dialog) override;
     std::vector<TFontChoice> FontPresets;
 
     void Expect(TMsgDlgType type, const QString &text, TModalResult answer = TModalResult::mrOk);
@@ -52,5 +58,6 @@ private:
         std::optional<QString> path;
     };
     std::deque<FileAnswer> files_;
+    std::deque<std::function<bool(QDialog &)>> modals_;
     bool fileDialog(bool save, const TFileDialogRequest &request, QString &fileName);
 };
