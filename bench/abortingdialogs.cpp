@@ -1,5 +1,7 @@
 #include "bench/abortingdialogs.h"
 
+#include <QDialog>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,4 +32,20 @@ bool AbortingDialogs::ColorDialog(TColor &)
 bool AbortingDialogs::FontDialog(TFontChoice &)
 {
     abortRun(QStringLiteral("the font dialog"));
+}
+
+bool AbortingDialogs::OpenFileDialog(const TFileDialogRequest &, QString &)
+{
+    abortRun(QStringLiteral("the open file dialog"));
+}
+
+bool AbortingDialogs::SaveFileDialog(const TFileDialogRequest &, QString &)
+{
+    abortRun(QStringLiteral("the save file dialog"));
+}
+
+bool AbortingDialogs::ShowModal(QDialog &dialog)
+{
+    abortRun(QStringLiteral("the dialog ") + dialog.objectName() + QStringLiteral(" (") + dialog.windowTitle()
+             + QStringLiteral(")"));
 }

@@ -9,4 +9,7 @@ public:
     TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     bool ColorDialog(TColor &color) override;
     bool FontDialog(TFontChoice &font) override;
+    bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool ShowModal(QDialog &dialog) override;
 };

@@ -28,7 +28,7 @@ extern char **environ;
 
 namespace {
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 7;
 
 using Clock = std::chrono::steady_clock;
 

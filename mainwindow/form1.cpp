@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <array>
 
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
@@ -307,10 +308,15 @@ void TForm1::LoadCaseList()
         LabelCount->setText(QString::number(total));
         G1->SetRowCount(total + 1);
         ISQLiteTable &table = *CurrentTable;
+        // Each column is found by its name once, not once per row.
+        std::array<int, CaseTable::ColumnNames.size()> columns{};
+        if (!table.AtEnd())
+            for (size_t i = 0; i < columns.size(); ++i)
+                columns[i] = table.ColumnIndex(CaseTable::ColumnNames[i]);
         for (int row = 1; !table.AtEnd(); ++row) {
             G1->SetCells(0, row, std::to_string(row));
-            for (int col = 0; col < int(CaseTable::ColumnNames.size()); ++col)
-                G1->SetCells(col + 1, row, table.ValueTextByName(CaseTable::ColumnNames[size_t(col)]));
+            for (size_t i = 0; i < columns.size(); ++i)
+                G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
             table.GoNext();
         }
         // One scheduled repaint covers every row written above.

@@ -14,9 +14,12 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clWindow = TColor(0x80000005);
+constexpr TColor clWindowText = TColor(0x80000008);
 constexpr TColor clBtnFace = TColor(0x8000000F);
 constexpr TColor clHighlight = TColor(0x8000000D);
 constexpr TColor clHighlightText = TColor(0x8000000E);
+constexpr TColor clBtnShadow = TColor(0x80000010);
+constexpr TColor clBtnHighlight = TColor(0x80000014);
 
 QColor ColorToQColor(TColor color);
 // The plain RGB value of a QColor (never a system colour).

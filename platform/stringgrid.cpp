@@ -91,12 +91,16 @@ void TStringGrid::SetCells(int col, int row, std::string text)
     if (size_t(row) >= cells_.size()) {
         if (text.empty())
             return;
+        // A list is written row by row: room for all rows at once spares
+        // moving every row again and again while it grows.
+        cells_.reserve(std::max(size_t(row) + 1, size_t(rowCount_)));
         cells_.resize(size_t(row) + 1);
     }
     auto &line = cells_[size_t(row)];
     if (size_t(col) >= line.size()) {
         if (text.empty())
             return;
+        line.reserve(std::max(size_t(col) + 1, size_t(colCount_)));
         line.resize(size_t(col) + 1);
     }
     line[size_t(col)] = std::move(text);
@@ -155,6 +159,34 @@ void TStringGrid::SetCols(int col, std::vector<std::string> texts)
     for (size_t r = 0; r < texts.size(); ++r)
         SetCells(col, int(r), std::move(texts[r]));
     InvalidateCol(col);
+}
+
+void TStringGrid::EmptyRowTexts(int first, int last)
+{
+    first = std::max(first, 0);
+    if (last < first || size_t(first) >= cells_.size())
+        return;
+    if (size_t(last) >= cells_.size() - 1) {
+        // Nothing stored below the range: the rows simply go.
+        cells_.resize(size_t(first));
+        if (first == 0)
+            cells_.shrink_to_fit();
+    } else {
+        for (size_t r = size_t(first); r <= size_t(last); ++r)
+            std::vector<std::string>().swap(cells_[r]);
+    }
+    InvalidateGrid();
+}
+
+void TStringGrid::EmptyColumnTexts(int first, int last)
+{
+    first = std::max(first, 0);
+    if (last < first)
+        return;
+    for (auto &line : cells_)
+        for (size_t c = size_t(first); c <= size_t(last) && c < line.size(); ++c)
+            std::string().swap(line[c]);
+    InvalidateGrid();
 }
 
 void TStringGrid::ReorderRowTexts(int first, const std::vector<int> &source)

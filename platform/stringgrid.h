@@ -80,6 +80,10 @@ public:
     // texts[i] goes to column (row) i, also beyond the counts.
     void SetRows(int row, std::vector<std::string> texts);
     void SetCols(int col, std::vector<std::string> texts);
+    // Empties every cell of rows first .. last (of columns first .. last), the
+    // ones stored beyond the counts included, and frees their memory.
+    void EmptyRowTexts(int first, int last);
+    void EmptyColumnTexts(int first, int last);
     // Rearranges the texts of rows first .. first+n-1 without copying them:
     // row first+i receives the texts that row source[i] held. source must be a
     // permutation of that range (std::invalid_argument otherwise). Row

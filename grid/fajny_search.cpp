@@ -1,0 +1,175 @@
+// TFajny: searching the cells for a text, with the position remembered
+// between searches.
+#include "grid/fajny.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/cp1250.h"
+
+namespace {
+
+inline unsigned char asciiUpper(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
+// needle is already upper-cased when fold is set.
+inline bool equalAt(const char *text, std::string_view needle, bool fold)
+{
+    if (!fold)
+        return std::memcmp(text, needle.data(), needle.size()) == 0;
+    for (size_t i = 0; i < needle.size(); ++i)
+        if (asciiUpper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(needle[i]))
+            return false;
+    return true;
+}
+
+// Whether needle occurs in text; with fold, the ASCII letters of text are
+// compared in upper case (needle must already be). A search through every cell
+// of a long case list spends its time here, so candidates are found 16 bytes
+// at a time by the needle's first and last bytes, without copying the text.
+bool contains(std::string_view text, std::string_view needle, bool fold)
+{
+    const size_t n = text.size(), m = needle.size();
+    if (m == 0 || m > n)
+        return false;
+    // Setting bit 0x20 of a text byte finds a letter in either case; it also
+    // pairs a few other bytes, which the full comparison then rejects.
+    const auto first = static_cast<unsigned char>(needle[0]);
+    const auto last = static_cast<unsigned char>(needle[m - 1]);
+    const unsigned char firstMask = fold && first >= 'A' && first <= 'Z' ? 0x20 : 0;
+    const unsigned char lastMask = fold && last >= 'A' && last <= 'Z' ? 0x20 : 0;
+    const unsigned char firstKey = first | firstMask, lastKey = last | lastMask;
+    const char *data = text.data();
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i firstKeys = _mm_set1_epi8(static_cast<char>(firstKey));
+    const __m128i lastKeys = _mm_set1_epi8(static_cast<char>(lastKey));
+    const __m128i firstMasks = _mm_set1_epi8(static_cast<char>(firstMask));
+    const __m128i lastMasks = _mm_set1_epi8(static_cast<char>(lastMask));
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i heads = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), firstMasks);
+        const __m128i tails =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + m - 1)), lastMasks);
+        unsigned bits = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(heads, firstKeys), _mm_cmpeq_epi8(tails, lastKeys))));
+        while (bits) {
+            const unsigned k = unsigned(__builtin_ctz(bits));
+            if (equalAt(data + i + k, needle, fold))
+                return true;
+            bits &= bits - 1;
+        }
+    }
+#endif
+    for (; i + m <= n; ++i)
+        if ((static_cast<unsigned char>(data[i]) | firstMask) == firstKey &&
+            (static_cast<unsigned char>(data[i + m - 1]) | lastMask) == lastKey && equalAt(data + i, needle, fold))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TFajny::startSearch(const std::string &text)
+{
+    searchText_ = text;
+    searchMore_ = true;
+    searchExists_ = true;
+    searchRow_ = searchFirstRow_;
+    searchCol_ = searchFirstCol_;
+    // An empty area has no cell to examine: without this the first cell
+    // examined would lie outside the grid.
+    if (searchFirstRow_ > searchLastRow_ || searchFirstCol_ > searchLastCol_)
+        searchMore_ = false;
+}
+
+bool TFajny::FindFirst(const std::string &text, bool rowWise, int &aCol, int &aRow)
+{
+    searchRowWise_ = rowWise;
+    searchFirstRow_ = useFixed_ == hfNot ? SavedFixedRows() : 0;
+    searchFirstCol_ = useFixed_ == hfNot ? SavedFixedCols() : 0;
+    searchLastRow_ = RowCount() - 1;
+    searchLastCol_ = ColCount() - 1;
+    startSearch(text);
+    return FindNext(aCol, aRow);
+}
+
+bool TFajny::FindFirstInRow(const std::string &text, int inRow, int &aCol, int &aRow)
+{
+    searchRowWise_ = true;
+    searchFirstRow_ = searchLastRow_ = inRow;
+    searchFirstCol_ = useFixed_ == hfNot ? SavedFixedCols() : 0;
+    searchLastCol_ = ColCount() - 1;
+    startSearch(text);
+    return FindNext(aCol, aRow);
+}
+
+bool TFajny::FindFirstInCol(const std::string &text, int inCol, int &aCol, int &aRow)
+{
+    searchRowWise_ = false;
+    searchFirstCol_ = searchLastCol_ = inCol;
+    searchFirstRow_ = useFixed_ == hfNot ? SavedFixedRows() : 0;
+    searchLastRow_ = RowCount() - 1;
+    startSearch(text);
+    return FindNext(aCol, aRow);
+}
+
+// Moves to the next cell of the area; false when there is none.
+bool TFajny::advanceSearch()
+{
+    int &inner = searchRowWise_ ? searchCol_ : searchRow_;
+    int &outer = searchRowWise_ ? searchRow_ : searchCol_;
+    const int innerFirst = searchRowWise_ ? searchFirstCol_ : searchFirstRow_;
+    const int innerLast = searchRowWise_ ? searchLastCol_ : searchLastRow_;
+    const int outerLast = searchRowWise_ ? searchLastRow_ : searchLastCol_;
+    if (inner < innerLast) {
+        ++inner;
+        return true;
+    }
+    inner = innerFirst;
+    if (outer >= outerLast)
+        return false;
+    ++outer;
+    return true;
+}
+
+bool TFajny::matchesSearch(const std::string &text) const
+{
+    if (searchSubstring_)
+        return contains(text, searchText_, keyType_ == soString);
+    const size_t pos = size_t(std::max(keyPos_, 1) - 1);
+    const std::string_view key = pos >= text.size() || keyLen_ <= 0
+                                     ? std::string_view()
+                                     : std::string_view(text).substr(pos, size_t(keyLen_));
+    return keyType_ == soString ? cp1250::sameText(key, searchText_) : key == searchText_;
+}
+
+bool TFajny::FindNext(int &aCol, int &aRow)
+{
+    if (!searchMore_) {
+        aCol = aRow = -1;
+        return false;
+    }
+    if (keyType_ == soString && searchSubstring_)
+        for (char &c : searchText_)
+            c = char(asciiUpper(static_cast<unsigned char>(c)));
+    for (;;) {
+        if (matchesSearch(Cells(searchCol_, searchRow_))) {
+            aCol = searchCol_;
+            aRow = searchRow_;
+            searchMore_ = advanceSearch();
+            return true;
+        }
+        if (!advanceSearch()) {
+            searchMore_ = false;
+            aCol = aRow = -1;
+            return false;
+        }
+    }
+}
