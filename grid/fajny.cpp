@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
 
@@ -360,18 +361,35 @@ void TFajny::focusInEvent(QFocusEvent *event)
 
 void TFajny::focusOutEvent(QFocusEvent *event)
 {
-    // Leaving means the focus goes elsewhere in this window: not into the
-    // in-place editor, not away with the whole window or to a popup menu.
-    QWidget *next = QApplication::focusWidget();
-    const bool leaving = hasFocus_ && !(next && isAncestorOf(next)) &&
-                         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-    if (!leaving) {
+    if (!leavingWith(event->reason())) {
         TStringGrid::focusOutEvent(event);
         return;
     }
     Click();
     TStringGrid::focusOutEvent(event);
     hasFocus_ = false;
+}
+
+bool TFajny::eventFilter(QObject *watched, QEvent *event)
+{
+    // The focus may also leave from the in-place editor, which has it while
+    // a cell is edited.
+    if (watched == static_cast<QObject *>(InplaceEditor()) && event->type() == QEvent::FocusOut &&
+        leavingWith(static_cast<QFocusEvent *>(event)->reason())) {
+        Click();
+        hasFocus_ = false;
+    }
+    return TStringGrid::eventFilter(watched, event);
+}
+
+bool TFajny::leavingWith(Qt::FocusReason reason) const
+{
+    // Leaving means the focus goes elsewhere in this window: not between the
+    // grid and its in-place editor, not away with the whole window or to a
+    // popup menu.
+    QWidget *next = QApplication::focusWidget();
+    return hasFocus_ && !(next && (next == this || isAncestorOf(next))) && reason != Qt::ActiveWindowFocusReason &&
+           reason != Qt::PopupFocusReason;
 }
 
 void TFajny::keyPressEvent(QKeyEvent *event)

@@ -281,6 +281,7 @@ protected:
 
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -300,7 +301,8 @@ private:
     void invalidateFooter(int rows);
     void loadGlyph();
     void drawGlyph(QPainter &p, const QRect &cell, int x, int y) const;
-    bool sortByHeaderClick(QMouseEvent *event);
+    bool leavingWith(Qt::FocusReason reason) const;
+    void sortByHeaderClick(QMouseEvent *event);
     int sortableLastRow() const;
     bool matchesSearch(const std::string &text) const;
     void startSearch(const std::string &text);

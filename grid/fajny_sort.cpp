@@ -248,7 +248,7 @@ void TFajny::mouseReleaseEvent(QMouseEvent *event)
     TStringGrid::mouseReleaseEvent(event);
 }
 
-bool TFajny::sortByHeaderClick(QMouseEvent *event)
+void TFajny::sortByHeaderClick(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     int col = -1, row = -1;
@@ -262,9 +262,9 @@ bool TFajny::sortByHeaderClick(QMouseEvent *event)
     const Qt::KeyboardModifiers modifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (!hasFocus() || !sortOnClick_ || dragging || FixedRows() <= 0 || (event->modifiers() & modifiers) ||
         event->buttons() != Qt::NoButton)
-        return false;
+        return;
     if (row < 0 || row > FixedRows() - 1)
-        return false;
+        return;
 
     TSortOptions options;
     options.Kind = skAuto;
@@ -277,5 +277,4 @@ bool TFajny::sortByHeaderClick(QMouseEvent *event)
         ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
     } restore;
     SortByColumn(col, options);
-    return true;
 }

@@ -515,6 +515,22 @@ TEST(StringGrid, ReorderRowTextsMovesTextsOnly)
     EXPECT_EQ(grid.Cells(0, 1), "c");
 }
 
+TEST(StringGrid, EmptyingRowsAndColumnsReachesStoredTexts)
+{
+    TStringGrid grid;
+    for (int r = 0; r < 5; ++r)
+        grid.SetRows(r, {"a" + std::to_string(r), "b", "c", "d", "e", "f", "beyond"});
+    grid.EmptyRowTexts(1, 2);
+    EXPECT_EQ(grid.Rows(1), std::vector<std::string>(5));
+    EXPECT_EQ(grid.Cells(6, 2), "");
+    EXPECT_EQ(grid.Cells(6, 3), "beyond");
+    grid.EmptyColumnTexts(5, 6);
+    EXPECT_EQ(grid.Cells(6, 3), "");
+    EXPECT_EQ(grid.Cells(4, 3), "e");
+    grid.EmptyRowTexts(3, 100);
+    EXPECT_EQ(grid.Cols(0), (std::vector<std::string>{"a0", "", "", "", ""}));
+}
+
 TEST(StringGrid, InPlaceEditorWritesOnlyWindows1250Text)
 {
     auto grid = makeGrid(4, 10, goEditing);
