@@ -15,7 +15,6 @@
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "platform/qtext.h"
-#include "platform/stringgrid.h"
 #include "storage/casetable.h"
 
 namespace {
@@ -112,7 +111,7 @@ void TForm1::createControls()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *gridBox = new QVBoxLayout(Panel1);
     gridBox->setContentsMargins(0, 0, 0, 0);
-    G1 = new TStringGrid(Panel1);
+    G1 = new TFajny(Panel1);
     G1->setObjectName(QStringLiteral("G1"));
     G1->SetDefaultRowHeight(28);
     G1->SetFixedColor(ColorToQColor(GridFixedColor));
@@ -121,11 +120,29 @@ void TForm1::createControls()
     G1->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRowSizing | goColSizing |
                    goRowMoving | goColMoving | goRowSelect);
     G1->SetScrollBars(TScrollStyle::ssVertical);
+    G1->SetKeyType(soString);
+    G1->SetKeyPos(1);
+    G1->SetKeyLen(2147483647);
+    G1->SetUseFixed(hfNot);
+    G1->SetSearchSubstring(true);
+    G1->SetSavedFixedRows(1);
+    G1->SetSavedFixedCols(1);
+    G1->SetCaseSensitive(false);
+    G1->SetAlignmentHorz(taCenter);
+    G1->SetAlignmentVert(taMiddle);
+    G1->SetSortSymbol(sgGlyph);
+    G1->SetSortColumn(2);
+    G1->SetSortOnClick(true);
+    G1->SetFooterColor(ColorToQColor(clMaroon));
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
     G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
     G1->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         RunGuarded(dialogs_, [this] { G1MouseUp(); });
+    };
+    // Painting must not raise: a failure here would repeat on every paint.
+    G1->OnDrawCell = [this](int col, int row, const QRect &rect, TGridDrawState state) {
+        G1DrawCell(col, row, rect, state);
     };
     gridBox->addWidget(G1);
     column->addWidget(Panel1, 1);
@@ -216,14 +233,18 @@ void TForm1::createMainMenu()
     handle(Zmiana1, &TForm1::Zmiana1Click);
     handle(Zniszcz1, &TForm1::Zniszcz1Click);
     handle(mnuFixed, &TForm1::mnuFixedClick);
+    handle(Finduj1, &TForm1::Finduj1Click);
+    handle(FindujNast, &TForm1::FindujNastClick);
+    handle(mnuSortuj2, &TForm1::mnuSortuj2Click);
+    handle(mnuSortuj3, &TForm1::mnuSortuj3Click);
+    handle(mnuSortuj4, &TForm1::mnuSortuj4Click);
     handle(Nowa1, &TForm1::Nowa1Click);
     handle(OpenDB1, &TForm1::OtwieramDB1Click);
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Finduj1, FindujNast, Drukowanie1, mnuSortuj2, mnuSortuj3, mnuSortuj4, nmuKalendarz,
-                             mnuFAQ, mnuAuthor})
+    for (QAction *pending : {Drukowanie1, nmuKalendarz, mnuFAQ, mnuAuthor})
         pending->setEnabled(false);
 }
 
@@ -237,11 +258,13 @@ void TForm1::FormCreate()
     // lblLewa, lblTop, lblSzer and lblWys are hidden from their creation.
     EditorAppearance = TEditorAppearance();
     SortMode = 3;
+    markSortColumn();
     DatabasePath = ProgramDir + Label2->text();
     // Reading the settings names the last database (and sets DatabasePath).
     if (QFileInfo(SettingsFilePath()).isFile())
         ReadSettings();
     SearchByRows = true;
+    G1->SetUseFixed(hfNot); // searches leave out the header, "Nr" and ID
     Database.reset();
     layOutCaseGrid();
     G1->InvalidateGrid();
@@ -268,7 +291,7 @@ void TForm1::FormShow()
 
 void TForm1::layOutCaseGrid()
 {
-    G1->ClearCells();
+    G1->ClearAll();
     G1->SetFixedRows(1);
     G1->SetColCount(kColumnCount);
     for (int col = 0; col < kColumnCount; ++col)
@@ -283,8 +306,15 @@ void TForm1::layOutCaseGrid()
 
 void TForm1::hideDetailColumns()
 {
-    for (int col = kFirstDetailColumn; col < G1->ColCount(); ++col)
-        G1->SetColWidths(col, 0);
+    G1->HideColumns(kFirstDetailColumn, G1->ColCount() - 1);
+}
+
+void TForm1::markSortColumn()
+{
+    G1->SortByColumn(SortMode, DefaultSortOptions);
+    // The grid sorts nothing while it holds fewer than two data rows, yet
+    // the header of the list's order must carry the mark all the same.
+    G1->SetSortColumn(SortMode);
 }
 
 void TForm1::enableRegenerate()
@@ -307,6 +337,8 @@ void TForm1::LoadCaseList()
         const int32_t total = CurrentTable->TotalRows();
         LabelCount->setText(QString::number(total));
         G1->SetRowCount(total + 1);
+        // The order is the list query's; a header click must not change it.
+        G1->SetSortOnClick(false);
         ISQLiteTable &table = *CurrentTable;
         // Each column is found by its name once, not once per row.
         std::array<int, CaseTable::ColumnNames.size()> columns{};
@@ -342,6 +374,7 @@ void TForm1::QuerySortedCases()
         return;
     }
     CurrentTable = Database->RunQuery(sql);
+    markSortColumn();
 }
 
 void TForm1::ApplyRowHeights()

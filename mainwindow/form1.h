@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "editor/form2.h"
+#include "grid/fajny.h"
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "storage/casetable.h"
@@ -18,7 +19,6 @@ class QLineEdit;
 class QMenu;
 class QWidget;
 class TIniFile;
-class TStringGrid;
 
 class TForm1 : public QMainWindow, public IRecordCommands {
     Q_OBJECT
@@ -43,6 +43,12 @@ public:
     void G1MouseUp();
     void IDEditChange();
     void Regeneruj1Click();
+    void G1DrawCell(int col, int row, const QRect &rect, TGridDrawState state);
+    void Finduj1Click();
+    void FindujNastClick();
+    void mnuSortuj2Click();
+    void mnuSortuj3Click();
+    void mnuSortuj4Click();
     void mnuFixedClick();
     void mnuFontyClick();
     void Nowa1Click();
@@ -102,6 +108,9 @@ public:
 
     TForm2 *Form2 = nullptr;
 
+    // Every sort the window asks of G1: the kind detected, ascending.
+    const TSortOptions DefaultSortOptions{};
+
     // Controls.
     QWidget *PanelTop = nullptr;
     QLabel *Label2 = nullptr;     // name of the open database file
@@ -113,7 +122,7 @@ public:
     QLabel *lblSzer = nullptr;
     QLabel *lblWys = nullptr;
     QWidget *Panel1 = nullptr;
-    TStringGrid *G1 = nullptr;
+    TFajny *G1 = nullptr;
 
     // Menu items, named as the commands they carry.
     QAction *Nowa1 = nullptr, *OpenDB1 = nullptr, *Regeneruj1 = nullptr;
@@ -137,6 +146,9 @@ private:
     QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut);
     void layOutCaseGrid();
     void hideDetailColumns();
+    void markSortColumn();
+    void sortBy(int sortMode);
+    void showFound(int col, int row);
     void enableRegenerate();
     bool editorShown() const;
     void openChosenDatabase(const QString &path);
