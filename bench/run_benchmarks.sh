@@ -29,6 +29,14 @@ database() {
 database "$cases"
 database 100
 
+# The rows as text, for grep to search (the shell writes one line a row, long
+# texts with their line breaks).
+dump="$data/cases-$cases.dump"
+if [ ! -f "$dump" ] || [ "$data/cases-$cases.db" -nt "$dump" ]; then
+    sqlite3 -init /dev/null "$data/cases-$cases.db" "SELECT * FROM mecenas" > "$dump.tmp" 2>/dev/null
+    mv -f "$dump.tmp" "$dump"
+fi
+
 # Memory first, in a process of its own, so the peak is that of one load.
 "$bin/temidor_bench_memory" "$data/cases-$cases.db"
-"$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db"
+"$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db" "$dump"
