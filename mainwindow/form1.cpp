@@ -311,9 +311,12 @@ void TForm1::hideDetailColumns()
 
 void TForm1::markSortColumn()
 {
-    G1->SortByColumn(SortMode, DefaultSortOptions);
-    // The grid sorts nothing while it holds fewer than two data rows, yet
-    // the header of the list's order must carry the mark all the same.
+    // The list's order is always the list query's; whenever the mark moves
+    // (at start, on every load, on a sort command) the rows are empty or
+    // about to be replaced by a new query, so sorting them with the grid
+    // would be wasted work on a long list. The mark is what is left of it:
+    // the column and the ascending glyph.
+    G1->SetSortDirection(DefaultSortOptions.Direction);
     G1->SetSortColumn(SortMode);
 }
 
@@ -329,6 +332,10 @@ void TForm1::LoadCaseList()
         // Drop the old connection first: if the new file fails to open, no
         // command may go on working on a database the window no longer names.
         Database.reset();
+        // SQLite would create a missing file; an empty stray file would then
+        // be "opened" with an error at every later start.
+        if (!QFileInfo(DatabasePath).isFile())
+            throw ESQLiteException("No database file");
         Database = OpenSQLiteDatabase(nativeFileName(DatabasePath));
         QuerySortedCases();
         if (!CurrentTable)

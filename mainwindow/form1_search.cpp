@@ -74,8 +74,7 @@ void TForm1::sortBy(int sortMode)
         return;
     }
     SortMode = sortMode;
-    markSortColumn();
-    G1->SetSortDirection(sdAscending);
+    markSortColumn(); // also ascending
     ReloadCaseList();
     ApplyRowHeights();
 }

@@ -113,6 +113,7 @@ TEST_F(Form1Test, FileThatIsNotACaseDatabaseShowsReadErrorAndEmptyList)
         for (int col = 5; col < 10; ++col)
             EXPECT_EQ(form().G1->ColWidths(col), 0);
     }
+    EXPECT_FALSE(QFile::exists(dir.File("nie-ma-takiego.db"))) << "no stray empty file is made";
 }
 
 TEST_F(Form1Test, UnknownSortModeLoadsNothing)

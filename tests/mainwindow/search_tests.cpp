@@ -2,6 +2,7 @@
 // the list presents itself.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -135,6 +136,16 @@ TEST_F(SearchTest, SortCommandsReorderTheListAndMarkTheColumn)
         EXPECT_EQ(form().G1->SortDirection(), sdAscending);
         EXPECT_EQ(form().G1->SortSymbol(), sgGlyph);
     }
+}
+
+TEST_F(SearchTest, SortingWithoutADatabaseReportsTheReadErrorAndMakesNoFile)
+{
+    Start();
+    dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Błąd podczas odczytu bazy danych!"));
+    form().mnuSortuj4->trigger();
+    EXPECT_EQ(form().SortMode, 4);
+    EXPECT_EQ(form().G1->SortColumn(), 4);
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(SearchTest, SortIsRefusedWhileTheEditorIsShown)
