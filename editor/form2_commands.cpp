@@ -34,15 +34,7 @@ TFontChoice fontChoice(const QFont &font, const QColor &color)
 
 void TForm2::closeEvent(QCloseEvent *event)
 {
-    // Should asking fail, the window stays open: closing could drop the changes.
-    bool mayClose = false;
-    RunGuarded(dialogs_, [&] { mayClose = FormCloseQuery(); });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    RunGuarded(dialogs_, [this] { FormClose(); });
-    event->accept();
+    RunGuardedClose(dialogs_, event, [this] { return FormCloseQuery(); }, [this] { FormClose(); });
 }
 
 bool TForm2::FormCloseQuery()

@@ -104,14 +104,7 @@ void TForm1::Koniec1Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    bool mayClose = false;
-    RunGuarded(dialogs_, [&] { mayClose = FormCloseQuery(); });
-    if (!mayClose) {
-        event->ignore();
-        return;
-    }
-    RunGuarded(dialogs_, [this] { FormClose(); });
-    QMainWindow::closeEvent(event);
+    RunGuardedClose(dialogs_, event, [this] { return FormCloseQuery(); }, [this] { FormClose(); });
 }
 
 bool TForm1::FormCloseQuery()

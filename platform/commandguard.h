@@ -8,7 +8,15 @@
 
 #include "platform/dialogs.h"
 
+class QCloseEvent;
+
 void RunGuarded(Dialogs &dialogs, const std::function<void()> &command);
+
+// A window's close request: query decides whether it may close (a failure
+// keeps it open, so nothing typed is dropped), then close does the closing
+// work. Accepts or ignores the event accordingly.
+void RunGuardedClose(Dialogs &dialogs, QCloseEvent *event, const std::function<bool()> &query,
+                     const std::function<void()> &close);
 
 // A slot that runs command through the guard, for QObject::connect (the
 // signal's arguments are dropped).
