@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <stdexcept>
-#include <variant>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/cp1250.h"
@@ -13,11 +15,105 @@
 
 namespace {
 
-// One cell of the result: monostate is an absent (NULL) value; otherwise the
-// alternative follows the column's kind (text also serves null-kind columns).
-// Cells sit by value in one row-major vector, so a row costs no allocation
-// beyond the copy of each text or blob.
-using Cell = std::variant<std::monostate, int64_t, double, std::string, TMemoryStream>;
+// What a cell holds. The stored form follows the column's kind (text also
+// serves null-kind columns); Absent is a NULL value.
+enum class CellKind : uint8_t { Absent, Integer, Float, Text, Blob };
+
+// One cell of the result. Trivial and 16 bytes, so a block of cells needs no
+// construction or destruction; text and blob bytes live in the result set's
+// byte arena and are only pointed at.
+struct Cell {
+    union {
+        int64_t integer;
+        double real;
+        const char *bytes;
+    };
+    uint32_t size;
+    CellKind kind;
+    // A blob cell's stream is made on first request (most blobs are only ever
+    // read as text). Reading as text moves an existing stream to its end; one
+    // made after such a read starts there too.
+    bool hasStream;
+    bool streamAtEnd;
+};
+
+// The text and blob bytes of one result set, packed into chunks: a list of a
+// hundred thousand cases costs a few thousand allocations to build and to
+// free rather than one per cell.
+class ByteArena {
+public:
+    const char *copy(const char *bytes, size_t size);
+
+private:
+    char *allocate(size_t size)
+    {
+        std::unique_ptr<char[]> block(new char[size]);
+        blocks_.push_back(std::move(block));
+        return blocks_.back().get();
+    }
+
+    // Chunks start small and double, so that a one-row query stays small. They
+    // stop below the allocator's threshold for mapping fresh pages: a reload
+    // builds the new list while the old one is still held, and only
+    // heap-sized chunks can reuse the holes the grid's freed texts leave
+    // (megabyte chunks raised that peak by a further 25 MB on 100,000 cases).
+    static constexpr size_t kFirstChunk = size_t(4) << 10;
+    static constexpr size_t kLastChunk = size_t(64) << 10;
+    // A value this large gets a block of its own, so that starting a fresh
+    // chunk for it never abandons much of the previous one.
+    static constexpr size_t kOwnBlock = kLastChunk / 4;
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char *free_ = nullptr;
+    size_t left_ = 0;
+    size_t nextChunk_ = kFirstChunk;
+};
+
+const char *ByteArena::copy(const char *bytes, size_t size)
+{
+    if (size == 0)
+        return "";
+    char *target;
+    if (size <= left_) {
+        target = free_;
+        free_ += size;
+        left_ -= size;
+    } else if (size >= kOwnBlock) {
+        target = allocate(size);
+    } else {
+        const size_t chunk = std::max(nextChunk_, size);
+        target = allocate(chunk);
+        free_ = target + size;
+        left_ = chunk - size;
+        nextChunk_ = std::min(nextChunk_ * 2, kLastChunk);
+    }
+    std::memcpy(target, bytes, size);
+    return target;
+}
+
+// Cells in fixed blocks, row after row: appending never moves a cell (no
+// doubling copies, nothing to shrink at the end) and a cell is found by its
+// index with a shift and a mask.
+class CellBlocks {
+public:
+    Cell &append()
+    {
+        if ((count_ & kMask) == 0) {
+            std::unique_ptr<Cell[]> block(new Cell[kBlock]);
+            blocks_.push_back(std::move(block));
+        }
+        return blocks_.back()[count_++ & kMask];
+    }
+    Cell &operator[](size_t index) { return blocks_[index >> kShift][index & kMask]; }
+
+private:
+    static constexpr unsigned kShift = 11;
+    static constexpr size_t kBlock = size_t(1) << kShift;
+    static constexpr size_t kMask = kBlock - 1;
+
+    std::vector<std::unique_ptr<Cell[]>> blocks_;
+    size_t count_ = 0;
+};
 
 TValueKind kindOfColumn(sqlite3_stmt *stmt, int column)
 {
@@ -56,13 +152,6 @@ int64_t truncToInt64(double value)
 class TSQLiteTable final : public ISQLiteTable {
 public:
     void AppendRow(sqlite3_stmt *stmt);
-    // Gives back a large unused tail of the doubled cell vector; a small one
-    // is not worth moving every cell again.
-    void Finish()
-    {
-        if (values_.capacity() - values_.size() > values_.size() / 4)
-            values_.shrink_to_fit();
-    }
 
     std::string ValueText(int column) override;
     bool AtEnd() const override { return currentRow_ >= rowCount_; }
@@ -88,10 +177,18 @@ public:
 
 private:
     void describeColumns(sqlite3_stmt *stmt);
-    Cell &cell(int column);
+    void storeBytes(Cell &value, CellKind kind, const char *bytes, size_t size);
+    size_t cellIndex(int column) const;
+    Cell &cell(int column) { return cells_[cellIndex(column)]; }
+    TMemoryStream &blobStream(size_t index, Cell &value);
+    std::string blobText(size_t index, Cell &value);
     static std::string streamText(TMemoryStream &stream);
 
-    std::vector<Cell> values_;
+    CellBlocks cells_;
+    ByteArena bytes_;
+    // Keyed by cell index; the map's elements never move, so a stream handed
+    // out stays valid for the life of the result set.
+    std::unordered_map<size_t, TMemoryStream> streams_;
     int32_t rowCount_ = 0;
     int32_t columnCount_ = 0;
     std::vector<std::string> columnNames_;
@@ -110,63 +207,69 @@ void TSQLiteTable::describeColumns(sqlite3_stmt *stmt)
     }
     for (int c = 0; c < columnCount_; ++c)
         columnKinds_.push_back(kindOfColumn(stmt, c));
-    // Room for a screenful of rows spares the early doublings without making
-    // the one-row queries (a record, a count) pay for a large buffer.
-    values_.reserve(size_t(columnCount_) * 64);
+}
+
+void TSQLiteTable::storeBytes(Cell &value, CellKind kind, const char *bytes, size_t size)
+{
+    // The library never hands out more than 2^31 - 1 bytes in one value.
+    value.kind = kind;
+    value.size = uint32_t(size);
+    value.bytes = bytes_.copy(bytes, size);
 }
 
 void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
 {
     if (rowCount_ == 0)
         describeColumns(stmt);
-    ++rowCount_;
     for (int c = 0; c < columnCount_; ++c) {
-        if (sqlite3_column_type(stmt, c) == SQLITE_NULL) {
-            values_.emplace_back();
-            continue;
-        }
-        switch (columnKinds_[size_t(c)]) {
-        case TValueKind::Integer:
-            values_.emplace_back(std::in_place_type<int64_t>, sqlite3_column_int64(stmt, c));
-            break;
-        case TValueKind::Float:
-            values_.emplace_back(std::in_place_type<double>, sqlite3_column_double(stmt, c));
-            break;
-        case TValueKind::Blob: {
-            const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, c));
-            const int size = sqlite3_column_bytes(stmt, c);
-            if (size == 0) {
-                values_.emplace_back();
-            } else {
-                if (!bytes)
-                    throw std::bad_alloc();
-                values_.emplace_back(std::in_place_type<TMemoryStream>, std::string(bytes, size_t(size)));
+        Cell value{};
+        value.kind = CellKind::Absent;
+        if (sqlite3_column_type(stmt, c) != SQLITE_NULL) {
+            switch (columnKinds_[size_t(c)]) {
+            case TValueKind::Integer:
+                value.kind = CellKind::Integer;
+                value.integer = sqlite3_column_int64(stmt, c);
+                break;
+            case TValueKind::Float:
+                value.kind = CellKind::Float;
+                value.real = sqlite3_column_double(stmt, c);
+                break;
+            case TValueKind::Blob: {
+                const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, c));
+                const int size = sqlite3_column_bytes(stmt, c);
+                if (size != 0) {
+                    if (!bytes)
+                        throw std::bad_alloc();
+                    storeBytes(value, CellKind::Blob, bytes, size_t(size));
+                }
+                break;
             }
-            break;
+            case TValueKind::Text:
+            case TValueKind::Null: {
+                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+                if (!text)
+                    throw std::bad_alloc();
+                const size_t size = size_t(sqlite3_column_bytes(stmt, c));
+                // A text ends at its first NUL, as a C string would.
+                const void *nul = std::memchr(text, '\0', size);
+                storeBytes(value, CellKind::Text, text,
+                           nul ? size_t(static_cast<const char *>(nul) - text) : size);
+                break;
+            }
+            }
         }
-        case TValueKind::Text:
-        case TValueKind::Null: {
-            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-            if (!text)
-                throw std::bad_alloc();
-            const size_t size = size_t(sqlite3_column_bytes(stmt, c));
-            // A text ends at its first NUL, as a C string would.
-            const void *nul = std::memchr(text, '\0', size);
-            values_.emplace_back(std::in_place_type<std::string>, text,
-                                 nul ? size_t(static_cast<const char *>(nul) - text) : size);
-            break;
-        }
-        }
+        cells_.append() = value;
     }
+    ++rowCount_;
 }
 
-Cell &TSQLiteTable::cell(int column)
+size_t TSQLiteTable::cellIndex(int column) const
 {
     if (AtEnd())
         throw ESQLiteException("Table is at End of File");
     if (column < 0 || column >= columnCount_)
         raiseIndexError(column);
-    return values_[size_t(column) + size_t(currentRow_) * size_t(columnCount_)];
+    return size_t(column) + size_t(currentRow_) * size_t(columnCount_);
 }
 
 std::string TSQLiteTable::streamText(TMemoryStream &stream)
@@ -175,73 +278,107 @@ std::string TSQLiteTable::streamText(TMemoryStream &stream)
     return stream.Bytes();
 }
 
+TMemoryStream &TSQLiteTable::blobStream(size_t index, Cell &value)
+{
+    if (value.hasStream)
+        return streams_.find(index)->second;
+    TMemoryStream &stream =
+        streams_.emplace(index, TMemoryStream(std::string(value.bytes, value.size))).first->second;
+    if (value.streamAtEnd)
+        stream.SetPosition(stream.Size());
+    value.hasStream = true;
+    return stream;
+}
+
+// Once a stream exists it is what the cell holds: whatever was written to it
+// is read back.
+std::string TSQLiteTable::blobText(size_t index, Cell &value)
+{
+    if (value.hasStream)
+        return streamText(streams_.find(index)->second);
+    value.streamAtEnd = true;
+    return std::string(value.bytes, value.size);
+}
+
 std::string TSQLiteTable::ValueText(int column)
 {
-    Cell &value = cell(column);
-    const TValueKind kind = columnKinds_[size_t(column)];
-    if (std::holds_alternative<std::monostate>(value))
+    const size_t index = cellIndex(column);
+    Cell &value = cells_[index];
+    switch (value.kind) {
+    case CellKind::Absent: {
+        const TValueKind kind = columnKinds_[size_t(column)];
         return kind == TValueKind::Integer || kind == TValueKind::Float ? "0" : "";
-    if (auto *i = std::get_if<int64_t>(&value))
-        return std::to_string(*i);
-    if (auto *d = std::get_if<double>(&value))
-        return FloatToStr(*d);
-    if (auto *stream = std::get_if<TMemoryStream>(&value))
-        return streamText(*stream);
+    }
+    case CellKind::Integer:
+        return std::to_string(value.integer);
+    case CellKind::Float:
+        return FloatToStr(value.real);
+    case CellKind::Blob:
+        return blobText(index, value);
+    case CellKind::Text:
+        break;
+    }
     // Text, and the later values of a column whose first value was NULL: they
     // are kept as text so that they can be read, not dropped as empty.
-    return std::get<std::string>(value);
+    return std::string(value.bytes, value.size);
 }
 
 std::string TSQLiteTable::ValueTextOrEmpty(int column)
 {
-    if (std::holds_alternative<std::monostate>(cell(column)))
+    if (cell(column).kind == CellKind::Absent)
         return {};
     return ValueText(column);
 }
 
 bool TSQLiteTable::ValueIsNull(int column)
 {
-    return std::holds_alternative<std::monostate>(cell(column));
+    return cell(column).kind == CellKind::Absent;
 }
 
 int64_t TSQLiteTable::ValueInt64(int column)
 {
     const Cell &value = cell(column);
-    if (std::holds_alternative<std::monostate>(value))
+    if (value.kind == CellKind::Absent)
         return 0;
-    if (auto *i = std::get_if<int64_t>(&value))
-        return *i;
-    if (auto *d = std::get_if<double>(&value))
-        return truncToInt64(*d);
+    if (value.kind == CellKind::Integer)
+        return value.integer;
+    if (value.kind == CellKind::Float)
+        return truncToInt64(value.real);
     throw ESQLiteException("Not an integer or numeric field");
 }
 
 double TSQLiteTable::ValueDouble(int column)
 {
     const Cell &value = cell(column);
-    if (std::holds_alternative<std::monostate>(value))
+    if (value.kind == CellKind::Absent)
         return 0.0;
-    if (auto *i = std::get_if<int64_t>(&value))
-        return double(*i);
-    if (auto *d = std::get_if<double>(&value))
-        return *d;
+    if (value.kind == CellKind::Integer)
+        return double(value.integer);
+    if (value.kind == CellKind::Float)
+        return value.real;
     throw ESQLiteException("Not an integer or numeric field");
 }
 
 TMemoryStream *TSQLiteTable::ValueStream(int column)
 {
-    Cell &value = cell(column);
-    if (std::holds_alternative<std::monostate>(value))
+    const size_t index = cellIndex(column);
+    Cell &value = cells_[index];
+    if (value.kind == CellKind::Absent)
         return nullptr;
-    if (auto *stream = std::get_if<TMemoryStream>(&value))
-        return stream;
-    throw ESQLiteException("Not a Blob field");
+    if (value.kind != CellKind::Blob)
+        throw ESQLiteException("Not a Blob field");
+    return &blobStream(index, value);
 }
 
 std::string TSQLiteTable::ValueStreamText(int column)
 {
-    TMemoryStream *stream = ValueStream(column);
-    return stream ? streamText(*stream) : std::string();
+    const size_t index = cellIndex(column);
+    Cell &value = cells_[index];
+    if (value.kind == CellKind::Absent)
+        return {};
+    if (value.kind != CellKind::Blob)
+        throw ESQLiteException("Not a Blob field");
+    return blobText(index, value);
 }
 
 std::string TSQLiteTable::ColumnName(int column) const
@@ -327,6 +464,5 @@ SQLiteTablePtr FetchSQLiteTable(sqlite3 *db, const std::string &sql)
             ReportLibraryError(db, "Could not retrieve data", sql);
         table->AppendRow(stmt.get());
     }
-    table->Finish();
     return table;
 }
