@@ -67,7 +67,7 @@ TEST(FajnyDrawing, TextOffsetsFollowTheAlignment)
         const QFontMetrics metrics(grid->font(), grid->viewport());
         const int tw = metrics.horizontalAdvance(toQString(header));
         const int th = metrics.height();
-        // The figures of the spec's own example: 59 pixels to spare across,
+        // The worked example of the drawing rule: 59 pixels to spare across,
         // 12 down.
         grid->SetColWidths(1, tw + 59);
         grid->SetRowHeights(0, th + 12);
