@@ -205,17 +205,27 @@ void TForm2::createMemoPanels()
         return edit;
     };
 
-    ToolBar1 = newToolBar("ToolBar1", pnl1);
-    ToolBar1->addWidget(new QLabel(QStringLiteral(" Opis sprawy: "), ToolBar1));
-    ToolBar1->addWidget(spacer(30, ToolBar1));
-    lblKrypto1 = newLabel("lblKrypto1", QStringLiteral("Kryptonim hasła dla opisu sprawy:"), ToolBar1);
-    ToolBar1->addWidget(lblKrypto1);
-    edKrypto1 = newCodeNameEdit("edKrypto1", ToolBar1);
-    ToolBar1->addWidget(edKrypto1);
-    Memo2 = newMemo("Memo2", pnl1);
-    QVBoxLayout *box1 = column(pnl1);
-    box1->addWidget(ToolBar1);
-    box1->addWidget(Memo2, 1);
+    // The description and state panels alike: a tool bar with the caption and
+    // the password's code name above the memo.
+    auto memoWithCodeName = [&](QWidget *panel, const char *barName, const QString &caption, QToolBar *&bar,
+                                const char *labelName, const QString &labelText, QLabel *&label,
+                                const char *editName, TEdit *&edit, const char *memoName, TMemo *&memo) {
+        bar = newToolBar(barName, panel);
+        bar->addWidget(new QLabel(caption, bar));
+        bar->addWidget(spacer(30, bar));
+        label = newLabel(labelName, labelText, bar);
+        bar->addWidget(label);
+        edit = newCodeNameEdit(editName, bar);
+        bar->addWidget(edit);
+        memo = newMemo(memoName, panel);
+        QVBoxLayout *box = column(panel);
+        box->addWidget(bar);
+        box->addWidget(memo, 1);
+    };
+
+    memoWithCodeName(pnl1, "ToolBar1", QStringLiteral(" Opis sprawy: "), ToolBar1, "lblKrypto1",
+                     QStringLiteral("Kryptonim hasła dla opisu sprawy:"), lblKrypto1, "edKrypto1", edKrypto1,
+                     "Memo2", Memo2);
 
     pnl22 = newPanel("pnl22", pnl2);
     auto *strip = new QHBoxLayout(pnl22);
@@ -227,17 +237,9 @@ void TForm2::createMemoPanels()
     box2->addWidget(pnl22);
     box2->addWidget(Memo3, 1);
 
-    ToolBar3 = newToolBar("ToolBar3", pnl3);
-    ToolBar3->addWidget(new QLabel(QStringLiteral("Stan sprawy:"), ToolBar3));
-    ToolBar3->addWidget(spacer(30, ToolBar3));
-    lblKrypto2 = newLabel("lblKrypto2", QStringLiteral("Kryptonim hasła dla stanu sprawy:"), ToolBar3);
-    ToolBar3->addWidget(lblKrypto2);
-    edKrypto2 = newCodeNameEdit("edKrypto2", ToolBar3);
-    ToolBar3->addWidget(edKrypto2);
-    Memo4 = newMemo("Memo4", pnl3);
-    QVBoxLayout *box3 = column(pnl3);
-    box3->addWidget(ToolBar3);
-    box3->addWidget(Memo4, 1);
+    memoWithCodeName(pnl3, "ToolBar3", QStringLiteral("Stan sprawy:"), ToolBar3, "lblKrypto2",
+                     QStringLiteral("Kryptonim hasła dla stanu sprawy:"), lblKrypto2, "edKrypto2", edKrypto2,
+                     "Memo4", Memo4);
 }
 
 void TForm2::createLowerPanel()

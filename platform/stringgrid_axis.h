@@ -3,6 +3,8 @@
 // Every answer walks from the fixed cells and then from the first scrolled
 // cell forward, stopping at the edge of the view, so its cost depends on what
 // is on screen, never on the number of rows.
+#include <utility>
+
 #include "platform/stringgrid.h"
 
 #include <vector>
@@ -64,21 +66,16 @@ struct TStringGrid::Axis {
         if (coord < 0 || coord >= view)
             return -1;
         int pos = 0;
-        for (int i = 0; i < fixed; ++i) {
-            const int e = extent(i);
-            if (e <= 0)
-                continue;
-            if (coord < pos + e + line)
-                return i;
-            pos += e + line;
-        }
-        for (int i = first; i < count && pos < view; ++i) {
-            const int e = extent(i);
-            if (e <= 0)
-                continue;
-            if (coord < pos + e + line)
-                return i;
-            pos += e + line;
+        // The fixed cells, then the scrolled ones from the first shown.
+        for (const auto &[from, to] : {std::pair{0, fixed}, std::pair{first, count}}) {
+            for (int i = from; i < to && pos < view; ++i) {
+                const int e = extent(i);
+                if (e <= 0)
+                    continue;
+                if (coord < pos + e + line)
+                    return i;
+                pos += e + line;
+            }
         }
         return -1;
     }
