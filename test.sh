@@ -8,6 +8,8 @@ temidor_install_deps
 
 dir=build-tests
 flags=(-DCMAKE_BUILD_TYPE=Debug -DTEMIDOR_TESTS=ON)
+# A compiler cache, where the machine has one, makes rebuilds of several checkouts cheap.
+command -v ccache >/dev/null && flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ "${SANITIZE:-0}" = "1" ]; then
     dir=build-sanitize
     flags+=(-DTEMIDOR_SANITIZE=ON)
