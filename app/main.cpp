@@ -4,6 +4,7 @@
 
 #include "mainwindow/windows.h"
 #include "platform/dialogs.h"
+#include "platform/qtprinter.h"
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
     // The program directory, where the settings file and the databases live,
     // is the directory of the executable.
     QtDialogs dialogs;
-    TWindows windows = CreateWindows(QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'), dialogs);
+    QtPrinter printer;
+    TWindows windows =
+        CreateWindows(QDir(QApplication::applicationDirPath()).absolutePath() + QLatin1Char('/'), dialogs, &printer);
     dialogs.SetParent(windows.Form1.get());
 
     windows.Form1->show();
