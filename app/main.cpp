@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Temidor"));
+    // Qt's standard dialogs (files, colours) speak Polish like the rest.
+    LoadPolishTranslations();
 
     // The program directory, where the settings file and the databases live,
     // is the directory of the executable.
