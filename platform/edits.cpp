@@ -149,7 +149,10 @@ bool isBlankChar(QChar ch)
 
 // The widget's text for a stored text: one '\n' for each line break (CR LF,
 // a lone CR or a lone LF) and the display-only cuts of long lines, whose
-// offsets in the result go to cuts.
+// offsets in the result go to cuts. A cut is a line separator inside a
+// paragraph of the widget, or a new paragraph about every thousand
+// characters: the widget lays out a paragraph as a whole when it comes into
+// view, and many short paragraphs cost it time of their own.
 QString shownText(const QString &text, std::vector<int> &cuts)
 {
     constexpr int kPiece = 1024; // text with blanks: cut after the last blank of a piece
@@ -158,6 +161,16 @@ QString shownText(const QString &text, std::vector<int> &cuts)
     out.reserve(text.size() + text.size() / kRun + 1);
     const qsizetype n = text.size();
     qsizetype i = 0;
+    qsizetype paragraph = 0; // where the widget's current paragraph starts in out
+    auto cut = [&] {
+        cuts.push_back(int(out.size()));
+        if (out.size() - paragraph >= kPiece) {
+            out.append(QChar(QChar::ParagraphSeparator));
+            paragraph = out.size();
+        } else {
+            out.append(QChar(QChar::LineSeparator));
+        }
+    };
     for (;;) {
         qsizetype end = i;
         while (end < n && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
@@ -168,21 +181,21 @@ QString shownText(const QString &text, std::vector<int> &cuts)
         } else {
             qsizetype from = i;
             while (end - from > kPiece) {
-                qsizetype cut = from + kPiece;
-                while (cut > from && !isBlankChar(text.at(cut - 1)))
-                    --cut;
-                if (cut == from) // no blank in the piece: part of a run without blanks
-                    cut = from + kRun;
-                out.append(QStringView(text).mid(from, cut - from));
-                cuts.push_back(int(out.size()));
-                out.append(QLatin1Char('\n'));
-                from = cut;
+                qsizetype at = from + kPiece;
+                while (at > from && !isBlankChar(text.at(at - 1)))
+                    --at;
+                if (at == from) // no blank in the piece: part of a run without blanks
+                    at = from + kRun;
+                out.append(QStringView(text).mid(from, at - from));
+                cut();
+                from = at;
             }
             out.append(QStringView(text).mid(from, end - from));
         }
         if (end >= n)
             break;
         out.append(QLatin1Char('\n'));
+        paragraph = out.size();
         i = end + (text.at(end) == QLatin1Char('\r') && end + 1 < n && text.at(end + 1) == QLatin1Char('\n') ? 2 : 1);
     }
     return out;

@@ -214,9 +214,10 @@ TEST(MemoTest, WhatTheProgramSetsComesBackByteForByte)
         memo.SetText(stored);
         EXPECT_EQ(memo.Text(), stored) << '"' << stored.substr(0, 40) << '"';
     }
-    // The long lines are shown in pieces, the last case's 64-digit runs among them.
-    EXPECT_GT(memo.document()->blockCount(), 3 * TMemo::LongLine / 64);
-    EXPECT_EQ(memo.document()->firstBlock().text(), QString::fromLatin1(HexRun(64).c_str()));
+    // The long lines are shown in pieces: the digits in lines of 64.
+    const QString shown = memo.document()->toRawText();
+    EXPECT_EQ(shown.left(64), QString::fromLatin1(HexRun(64).c_str()));
+    EXPECT_EQ(shown.at(64), QChar(QChar::LineSeparator));
 }
 
 TEST(MemoTest, AfterAnEditLinesEndCrLfAndTheCutsOfLongLinesStayOut)
@@ -230,20 +231,20 @@ TEST(MemoTest, AfterAnEditLinesEndCrLfAndTheCutsOfLongLinesStayOut)
 
     const std::string hex = HexRun(3 * TMemo::LongLine);
     memo.SetText(hex + "\r\nkoniec");
-    memo.moveCursor(QTextCursor::Start);
-    memo.moveCursor(QTextCursor::Down); // the start of the second piece, behind the cut
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(65); // the start of the second piece, behind the cut
+    memo.setTextCursor(cursor);
     QTest::keyClick(&memo, Qt::Key_Backspace);
     std::string expected = hex.substr(0, 63) + hex.substr(64) + "\r\nkoniec";
-    EXPECT_EQ(memo.Text(), expected) << "Backspace takes the character before the cut";
+    EXPECT_TRUE(memo.Text() == expected) << "Backspace takes the character before the cut";
 
-    memo.moveCursor(QTextCursor::Start);
-    memo.moveCursor(QTextCursor::EndOfBlock); // now 63 digits, then the cut
+    cursor.setPosition(63); // now 63 digits, then the cut
+    memo.setTextCursor(cursor);
     QTest::keyClick(&memo, Qt::Key_Delete);
     expected.erase(63, 1);
-    EXPECT_EQ(memo.Text(), expected) << "Delete takes the character after the cut";
+    EXPECT_TRUE(memo.Text() == expected) << "Delete takes the character after the cut";
 
     // A selection across cuts typed over, and a long line pasted.
-    QTextCursor cursor = memo.textCursor();
     cursor.setPosition(10);
     cursor.setPosition(200, QTextCursor::KeepAnchor);
     memo.setTextCursor(cursor);
@@ -252,8 +253,8 @@ TEST(MemoTest, AfterAnEditLinesEndCrLfAndTheCutsOfLongLinesStayOut)
     paste(&memo, QString::fromLatin1(pasted.c_str()));
     const int removed = 200 - 10 - 3; // three cuts lay in the selection
     expected = expected.substr(0, 10) + "Z" + pasted + expected.substr(10 + removed);
-    EXPECT_EQ(memo.Text(), expected);
-    EXPECT_EQ(memo.document()->findBlockByNumber(1).text().size(), 64) << "the pasted line is shown in pieces";
+    EXPECT_TRUE(memo.Text() == expected);
+    EXPECT_EQ(memo.document()->toRawText().at(11 + 64), QChar(QChar::LineSeparator)) << "pasted in pieces too";
 }
 
 TEST(MemoTest, TypedLineBreaksBecomeCrLf)
