@@ -300,3 +300,72 @@ TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecordsTest, SavingKeepsWhatNobodyEditedByteForByte)
+{
+    // Texts no mask or memo would write this way: a date with a note, lone
+    // line breaks, a NUL; and a double quote the save turns into two apostrophes.
+    const std::string opis = std::string("linia\nlinia\r\0koniec", 19);
+    StartWith({{"2024-05-01 rano", "Nowak", "A", "", "", opis, "adres\n", "pilne \"dzisiaj\""},
+               {"pilne", "Zaremba", "B", "", "", "", "", ""}});
+    ShowRow(1);
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 1 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    SQLiteTablePtr saved = Stored(1);
+    EXPECT_EQ(saved->ValueTextByName("Termin"), "2024-05-01 rano");
+    EXPECT_EQ(saved->ValueStreamText(saved->ColumnIndex("Opis")), opis);
+    EXPECT_EQ(saved->ValueTextByName("Adres"), "adres\n");
+    EXPECT_EQ(saved->ValueTextByName("Stan"), "pilne ''dzisiaj''");
+
+    ShowRow(2);
+    editor().Edit4->setFocus();
+    editor().Edit4->setCursorPosition(0);
+    QTest::keyClicks(editor().Edit4, "20250102");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 2 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    EXPECT_EQ(Stored(2)->ValueTextByName("Termin"), "2025-01-02") << "a date the user typed is saved as typed";
+}
+
+TEST_F(RecordsTest, UnsavedChangePromptAtTheFirstAndLastRowMovesNothing)
+{
+    const struct {
+        int row;
+        QAction *TForm1::*command;
+    } cases[] = {{1, &TForm1::Poprzedni1}, {3, &TForm1::Nastepny1}};
+    StartWithThree();
+    for (const auto &c : cases) {
+        ShowRow(c.row);
+        const int id = form().CurrentId;
+        for (TModalResult answer : {TModalResult::mrYes, TModalResult::mrNo}) {
+            editor().RecordModified = true;
+            dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TMsgDlgButtons::mbYesNo, answer);
+            (form().*c.command)->trigger();
+            dialogs.VerifyAllShown();
+            EXPECT_EQ(form().CurrentRow, c.row);
+            EXPECT_EQ(form().CurrentId, id);
+            EXPECT_EQ(editor().RecordModified, answer == TModalResult::mrYes) << "No drops the change";
+        }
+    }
+}
+
+TEST_F(RecordsTest, AfterAReloadTheCurrentRowsRecordIsTheCurrentOne)
+{
+    StartWithThree();
+    ShowRow(3); // Celiński, id 1
+    editor().edKlient->SetText("Aaron");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
+    form().Dodaj1->trigger();
+    // Aaron sorts first, so row 3 now holds Bednarek (id 3).
+    ASSERT_EQ(form().G1->Cells(3, 3), "Bednarek");
+    EXPECT_EQ(form().IDEdit->text(), "3");
+    EXPECT_EQ(form().Label1->text(), "3");
+    EXPECT_EQ(form().CurrentRow, 3);
+    EXPECT_EQ(editor().Label1->text(), "3 z 4");
+}
+
+} // namespace
