@@ -68,18 +68,9 @@ public:
             drawLines(&line, 1);
             return;
         }
-        PictureItem item;
-        item.kind = PictureItem::Other;
-        item.rect = transform_.map(QPolygonF(QList<QPointF>(points, points + count))).boundingRect();
-        items_.push_back(item);
+        shape(QPolygonF(QList<QPointF>(points, points + count)));
     }
-    void drawPath(const QPainterPath &path) override
-    {
-        PictureItem item;
-        item.kind = PictureItem::Other;
-        item.rect = transform_.map(path).boundingRect();
-        items_.push_back(item);
-    }
+    void drawPath(const QPainterPath &path) override { shape(path.toFillPolygon()); }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
     {
         PictureItem item;
@@ -96,6 +87,24 @@ public:
     }
 
 private:
+    // A filled axis-parallel rectangle is a Rect, anything else Other.
+    void shape(const QPolygonF &polygon)
+    {
+        const QRectF bounds = polygon.boundingRect();
+        bool rectangular = polygon.size() >= 4 && polygon.size() <= 5;
+        for (const QPointF &p : polygon)
+            rectangular = rectangular && (p.x() == bounds.left() || p.x() == bounds.right()) &&
+                          (p.y() == bounds.top() || p.y() == bounds.bottom());
+        if (rectangular) {
+            drawRects(&bounds, 1);
+            return;
+        }
+        PictureItem item;
+        item.kind = PictureItem::Other;
+        item.rect = transform_.map(polygon).boundingRect();
+        items_.push_back(item);
+    }
+
     std::vector<PictureItem> &items_;
     QTransform transform_;
     QPen pen_;
