@@ -242,9 +242,10 @@ void TForm1::createMainMenu()
     handle(OpenDB1, &TForm1::OtwieramDB1Click);
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
+    handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Drukowanie1, nmuKalendarz, mnuFAQ, mnuAuthor})
+    for (QAction *pending : {Drukowanie1, mnuFAQ, mnuAuthor})
         pending->setEnabled(false);
 }
 
@@ -365,6 +366,8 @@ void TForm1::LoadCaseList()
         hideDetailColumns();
     }
     enableRegenerate();
+    if (OnCaseListLoaded)
+        OnCaseListLoaded();
 }
 
 void TForm1::ReloadCaseList()

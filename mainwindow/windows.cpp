@@ -14,5 +14,11 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *pri
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->EditorHost(), dialogs);
     windows.Form1->SetEditor(windows.Form2.get());
     windows.finddlg = std::make_unique<Tfinddlg>(dialogs);
+    windows.CalendarBrowser = std::make_unique<TCalendarBrowser>(dialogs);
+    TForm1 *form1 = windows.Form1.get();
+    TCalendarBrowser *calendar = windows.CalendarBrowser.get();
+    calendar->SetCaseSource([form1](const TCaseVisitor &visit) { form1->ForEachListedCase(visit); });
+    form1->SetCalendar(calendar);
+    form1->OnCaseListLoaded = [calendar] { calendar->CaseListChanged(); };
     return windows;
 }

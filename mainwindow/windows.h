@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "calendar/calendarbrowser.h"
 #include "editor/form2.h"
 #include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
@@ -21,6 +22,7 @@ struct TWindows {
     std::unique_ptr<TForm2> Form2;
     // Made at start as the program always has; each search makes its own.
     std::unique_ptr<Tfinddlg> finddlg;
+    std::unique_ptr<TCalendarBrowser> CalendarBrowser;
 };
 
 TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *printer = nullptr);
