@@ -244,7 +244,9 @@ void TForm1::createMainMenu()
     handle(mnuFonty, &TForm1::mnuFontyClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Drukowanie1, nmuKalendarz, mnuFAQ, mnuAuthor})
+    handle(mnuFAQ, &TForm1::mnuFAQClick);
+    handle(mnuAuthor, &TForm1::mnuAuthorClick);
+    for (QAction *pending : {Drukowanie1, nmuKalendarz})
         pending->setEnabled(false);
 }
 

@@ -54,6 +54,8 @@ public:
     void Nowa1Click();
     void OtwieramDB1Click();
     void Koniec1Click();
+    void mnuFAQClick();
+    void mnuAuthorClick();
 
     // Record commands (also the record editor's buttons).
     void PokazRekordu1Click();

@@ -9,5 +9,6 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs)
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->EditorHost(), dialogs);
     windows.Form1->SetEditor(windows.Form2.get());
     windows.finddlg = std::make_unique<Tfinddlg>(dialogs);
+    windows.Fhelp = std::make_unique<TFhelp>(HelpFilePath(windows.Form1->ProgramDir), dialogs);
     return windows;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "editor/form2.h"
+#include "help/fhelp.h"
 #include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
 
@@ -16,6 +17,8 @@ struct TWindows {
     std::unique_ptr<TForm2> Form2;
     // Made at start as the program always has; each search makes its own.
     std::unique_ptr<Tfinddlg> finddlg;
+    // Made at start too; each F1 shows a viewer of its own.
+    std::unique_ptr<TFhelp> Fhelp;
 };
 
 TWindows CreateWindows(const QString &programDir, Dialogs &dialogs);
