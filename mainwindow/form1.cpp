@@ -245,7 +245,9 @@ void TForm1::createMainMenu()
     handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Drukowanie1, mnuFAQ, mnuAuthor})
+    handle(mnuFAQ, &TForm1::mnuFAQClick);
+    handle(mnuAuthor, &TForm1::mnuAuthorClick);
+    for (QAction *pending : {Drukowanie1})
         pending->setEnabled(false);
 }
 

@@ -66,6 +66,8 @@ public:
     void OtwieramDB1Click();
     void Koniec1Click();
     void nmuKalendarzClick();
+    void mnuFAQClick();
+    void mnuAuthorClick();
 
     // Record commands (also the record editor's buttons).
     void PokazRekordu1Click();
