@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "help/fhelp.h"
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "platform/qtext.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(const QString &programDir, Dialogs &dialogs, QWidget *parent)
 {
     if (!ProgramDir.endsWith(QLatin1Char('/')))
         ProgramDir += QLatin1Char('/');
+    HelpFile = HelpFilePath(ProgramDir);
     setObjectName(QStringLiteral("Form1"));
     createControls();
     createMainMenu();

@@ -101,6 +101,9 @@ public:
 
     // State.
     QString ProgramDir;   // with a trailing separator
+    // The help file F1 shows: beside the program by default; an installed
+    // program's start-up points it at the user's or the installation's copy.
+    QString HelpFile;
     QString DatabasePath; // the open database file; Label2 shows its name
     SQLiteDatabasePtr Database;
     SQLiteTablePtr CurrentTable;

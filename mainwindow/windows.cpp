@@ -20,6 +20,6 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *pri
     calendar->SetCaseSource([form1](const TCaseVisitor &visit) { form1->ForEachListedCase(visit); });
     form1->SetCalendar(calendar);
     form1->OnCaseListLoaded = [calendar] { calendar->CaseListChanged(); };
-    windows.Fhelp = std::make_unique<TFhelp>(HelpFilePath(windows.Form1->ProgramDir), dialogs);
+    windows.Fhelp = std::make_unique<TFhelp>(windows.Form1->HelpFile, dialogs);
     return windows;
 }
