@@ -40,3 +40,4 @@ fi
 # Memory first, in a process of its own, so the peak is that of one load.
 "$bin/temidor_bench_memory" "$data/cases-$cases.db"
 "$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db" "$dump"
+"$bin/temidor_bench_grid" "$data/cases-$cases.db"
