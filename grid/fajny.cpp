@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/colors.h"
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
@@ -296,26 +297,14 @@ void TFajny::loadGlyph()
     }
     if (source.isNull())
         return;
-    glyph_ = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent & RGB_MASK;
-    for (int y = 0; y < glyph_.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(glyph_.scanLine(y));
-        for (int x = 0; x < glyph_.width(); ++x)
-            if ((line[x] & RGB_MASK) == key)
-                line[x] = 0;
-    }
+    glyph_ = TransparentCopy(source, transparent);
 }
 
 void TFajny::drawGlyph(QPainter &p, const QRect &cell, int x, int y) const
 {
-    if (glyph_.isNull())
-        return;
     // The glyph stays inside its header cell: the neighbours are painted
     // independently and would cut a spilled glyph at random.
-    p.save();
-    p.setClipRect(cell, Qt::IntersectClip);
-    p.drawImage(x, y, glyph_);
-    p.restore();
+    DrawTransparent(p, cell, x, y, glyph_);
 }
 
 // ---- Focus and validation ----------------------------------------------------------------

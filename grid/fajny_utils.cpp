@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/canvas.h"
 #include "platform/cp1250.h"
 #include "platform/qtext.h"
 

@@ -1,8 +1,13 @@
 #include "mainwindow/windows.h"
 
-TWindows CreateWindows(const QString &programDir, Dialogs &dialogs)
+TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *printer)
 {
     TWindows windows;
+    if (!printer) {
+        windows.ownPrinter = std::make_unique<TNoPrinter>();
+        printer = windows.ownPrinter.get();
+    }
+    windows.printer = printer;
     windows.Form1 = std::make_unique<TForm1>(programDir, dialogs);
     // The editor places and colours itself from the main window's values,
     // which the main window has just read from the settings file.

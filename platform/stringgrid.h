@@ -245,14 +245,6 @@ protected:
     virtual std::string GetEditText(int col, int row) const;
     virtual void SetEditText(int col, int row, const std::string &text);
 
-    // ---- Drawing helpers --------------------------------------------------
-    // Fills rect with the painter's brush and writes text with the pen colour
-    // at (x, y) (top-left of the text), clipped to rect.
-    void TextRect(QPainter &p, const QRect &rect, int x, int y, const std::string &text) const;
-    // The part of a cell text that can show in a cell maxWidth pixels wide, as
-    // a QString; control characters (line ends, tabs) become blanks.
-    static QString DisplayText(const std::string &text, int maxWidth);
-
     // ---- Qt events --------------------------------------------------------
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

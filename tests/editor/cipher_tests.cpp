@@ -108,14 +108,16 @@ TEST_F(CipherCommandsTest, OddLengthTextAndEmptyPasswordAreRefusedAndChangeNothi
     form->Memo4->SetText("abc");
     dialogs.Expect(TMsgDlgType::mtCustom,
                    QStringLiteral("Ten tekst nie jest tekstem zakodowanym (ma nieparzystą liczbę znaków) - nie "
-                                  "rozkodowuję go."));
+                                  "rozkodowuję go."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form->btnRozkoduj->click();
     EXPECT_EQ(form->Memo4->Text(), "abc");
 
     form->Edit11->SetText("");
     for (QPushButton *button : {form->btnKoduj, form->btnRozkoduj}) {
         dialogs.Expect(TMsgDlgType::mtCustom,
-                       QStringLiteral("Wpisz hasło - bez hasła nie koduję ani nie rozkodowuję tekstu."));
+                       QStringLiteral("Wpisz hasło - bez hasła nie koduję ani nie rozkodowuję tekstu."),
+                       TMsgDlgButtons::mbOK, TModalResult::mrOk);
         button->click();
         EXPECT_EQ(form->Memo4->Text(), "abc");
     }

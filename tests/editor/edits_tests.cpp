@@ -224,7 +224,8 @@ TEST(UnencodableTest, TypedOrPastedCharacterIsRefusedWithAMessage)
             ScriptedDialogs dialogs;
             std::unique_ptr<QWidget> widget = box.create(dialogs);
             box.setText(widget.get(), "abc");
-            dialogs.Expect(TMsgDlgType::mtWarning, (c.pasted ? kPastedRefusal : kTypedRefusal).arg(c.named));
+            dialogs.Expect(TMsgDlgType::mtWarning, (c.pasted ? kPastedRefusal : kTypedRefusal).arg(c.named),
+                           TMsgDlgButtons::mbOK, TModalResult::mrOk);
             if (c.pasted)
                 paste(widget.get(), c.input);
             else

@@ -286,7 +286,7 @@ TEST(FajnySelect, AFailingHeaderClickSortIsReportedAndTheGridGoesOn)
             throw std::runtime_error("Nie da się");
     };
     grid->setFocus();
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Nie da się"));
+    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Nie da się"), TMsgDlgButtons::mbOK, TModalResult::mrOk);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(1, 0).center());
     dialogs.VerifyAllShown();
     EXPECT_EQ(grid->GridState(), gsNormal);
