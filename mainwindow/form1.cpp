@@ -136,6 +136,8 @@ void TForm1::createControls()
     G1->SetSortColumn(2);
     G1->SetSortOnClick(true);
     G1->SetFooterColor(ColorToQColor(clMaroon));
+    G1->SetProportionalScrollBars(true);
+    G1->SetDialogs(&dialogs_);
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
     G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
