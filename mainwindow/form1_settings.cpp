@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 
 #include "mainwindow/form1.h"
 #include "platform/inifile.h"
@@ -17,6 +18,10 @@
 namespace {
 
 const QString kSettingsName = QStringLiteral("temidor.ini");
+const QString kSettingsNotWritten =
+    QStringLiteral("Nie mogę zapisać pliku ustawień „%1”.\n\r"
+                   "Ustawienia z tej sesji (położenie i wielkość okien, kolory, czcionki, szerokości kolumn, "
+                   "wysokość wierszy, otwarta baza i porządek listy) zostały utracone.");
 
 // What a value of the settings file may be; anything else counts as missing
 // and the key's default applies (docs/settings.md lists the ranges).
@@ -166,7 +171,13 @@ void TForm1::WriteSettings()
     ini.WriteInteger("Kolumny", "Klient", G1->ColWidths(3));
     ini.WriteInteger("Kolumny", "Sprawa", G1->ColWidths(4));
     ini.WriteInteger("Form1", "WysRow", RowHeight);
-    ini.UpdateFile();
+    try {
+        ini.UpdateFile();
+    } catch (const std::exception &) {
+        // The program is ending: all that can be done is to say what is lost.
+        dialogs_.MessageDlg(kSettingsNotWritten.arg(QDir::toNativeSeparators(SettingsFilePath())),
+                            TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
 }
 
 void TForm1::applyGridFont()

@@ -257,8 +257,9 @@ TEST_F(Form2Test, AFailingCommandIsReportedAndTheWindowGoesOn)
     auto form = CreateForm();
     Show(*form);
     commands.Failure = "Error executing SQL statement";
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement"), TMsgDlgButtons::mbOK,
-                   TModalResult::mrOk);
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Operacja na bazie danych nie powiodła się.\n\r\n\rError executing SQL statement"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     QTest::mouseClick(form->btnZmiana, Qt::LeftButton);
     dialogs.VerifyAllShown();
     EXPECT_TRUE(form->isVisible());

@@ -1,4 +1,5 @@
 // The settings file: what the main window reads at start and writes at close.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -282,6 +283,25 @@ TEST_F(SettingsTest, ValuesOutOfRangeAreReplacedByTheirDefaults)
         form().close();
         EXPECT_EQ(TIniFile(dir.NativeFile("temidor.ini")).ReadInteger(c.section, c.key, 12345), c.expected) << where;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTest, ASettingsFileThatCannotBeWrittenIsNamedInPolishAndTheProgramEnds)
+{
+    ASSERT_TRUE(QDir(dir.Path()).mkdir("temidor.ini")); // a directory where the file should go
+    Start();
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Nie mogę zapisać pliku ustawień „") +
+                       QDir::toNativeSeparators(dir.File("temidor.ini")) +
+                       QStringLiteral("”.\n\rUstawienia z tej sesji (położenie i wielkość okien, kolory, czcionki, "
+                                      "szerokości kolumn, wysokość wierszy, otwarta baza i porządek listy) zostały "
+                                      "utracone."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no temporary file left";
 }
 
 } // namespace
