@@ -42,3 +42,4 @@ fi
 "$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db" "$dump"
 "$bin/temidor_bench_bigtext"
 "$bin/temidor_bench_grid" "$data/cases-$cases.db"
+"$bin/temidor_bench_pages"
