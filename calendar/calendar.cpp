@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/qtext.h"

@@ -93,8 +93,9 @@ TEST_F(CalendarCommandTest, MarksTheDueDaysOfTheListAndFollowsItsReloads)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("to nie jest baza danych");
     broken.close();
-    dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Błąd podczas odczytu bazy danych!"));
     dialogs.ExpectOpenFile(dir.File("zepsuta.db"));
+    dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Błąd podczas odczytu bazy danych!"), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     form().OpenDB1->trigger();
     EXPECT_EQ(grid.DayMark(24), "");
 }
