@@ -81,7 +81,7 @@ TEST_F(StartupTest, ADataDirectoryThatCannotBeMadeIsReportedAndTheProgramGoesOn)
     files.InstalledDataDir = dir.File("usr/share/temidor/");
     dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Nie mogę utworzyć katalogu danych programu:\n") +
                                                dir.File("dane/temidor/") +
-                                               QStringLiteral("\nUstawienia i nowe bazy nie zostaną w nim zapisane."));
+                                               QStringLiteral("\nUstawienia i nowe bazy nie zostaną w nim zapisane."), TMsgDlgButtons::mbOK, TModalResult::mrOk);
     TWindows windows = StartTemidor(files, dialogs);
     EXPECT_TRUE(windows.Form1 && windows.Form2);
 }
