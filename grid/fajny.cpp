@@ -1,6 +1,8 @@
 // TFajny: properties, cell drawing, focus and validation, change
 // notifications, clearing and moving to a cell. Sorting is in fajny_sort.cpp,
-// searching in fajny_search.cpp, row and column edits in fajny_edit.cpp.
+// searching in fajny_search.cpp, row and column edits in fajny_edit.cpp,
+// selection, extended keys and scroll bars in fajny_select.cpp, auto-sizing,
+// locating and text files in fajny_utils.cpp.
 #include "grid/fajny.h"
 
 #include <QApplication>
@@ -11,7 +13,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/colors.h"
+#include "platform/commandguard.h"
+#include "platform/dialogs.h"
 #include "resources/resources.h"
 
 namespace {
@@ -29,6 +34,10 @@ TFajny::TFajny(QWidget *parent)
     footerFont_ = font();
     footerFontColor_ = ColorToQColor(clWindowText);
     selectedRows_.push_back(FixedRows());
+    selectionAnchor_ = FixedRows();
+    lastTopRow_ = TopRow();
+    connectPaging();
+    UpdateScrollBars();
     RememberCell();
 }
 
@@ -288,26 +297,14 @@ void TFajny::loadGlyph()
     }
     if (source.isNull())
         return;
-    glyph_ = source.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent & RGB_MASK;
-    for (int y = 0; y < glyph_.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(glyph_.scanLine(y));
-        for (int x = 0; x < glyph_.width(); ++x)
-            if ((line[x] & RGB_MASK) == key)
-                line[x] = 0;
-    }
+    glyph_ = TransparentCopy(source, transparent);
 }
 
 void TFajny::drawGlyph(QPainter &p, const QRect &cell, int x, int y) const
 {
-    if (glyph_.isNull())
-        return;
     // The glyph stays inside its header cell: the neighbours are painted
     // independently and would cut a spilled glyph at random.
-    p.save();
-    p.setClipRect(cell, Qt::IntersectClip);
-    p.drawImage(x, y, glyph_);
-    p.restore();
+    DrawTransparent(p, cell, x, y, glyph_);
 }
 
 // ---- Focus and validation ----------------------------------------------------------------
@@ -396,17 +393,27 @@ void TFajny::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         ValidateCell();
+    const bool editing = EditorMode();
     TStringGrid::keyPressEvent(event);
+    if (extendedKeys_ && !editing)
+        extendedKey(event);
+}
+
+Dialogs &TFajny::GridDialogs()
+{
+    if (dialogs_)
+        return *dialogs_;
+    if (!ownDialogs_)
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+    return *ownDialogs_;
+}
+
+void TFajny::runGuarded(const std::function<void()> &action)
+{
+    RunGuarded(GridDialogs(), action);
 }
 
 // ---- Notifications -------------------------------------------------------------------------
-
-void TFajny::UpdateScrollBars()
-{
-    // Thumbs proportional to the visible part come with the scroll bar
-    // options; until then the base ranges are what the bars need.
-    UpdateScrollRange();
-}
 
 void TFajny::ColWidthsChanged()
 {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "help/fhelp.h"
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "platform/qtext.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(const QString &programDir, Dialogs &dialogs, QWidget *parent)
 {
     if (!ProgramDir.endsWith(QLatin1Char('/')))
         ProgramDir += QLatin1Char('/');
+    HelpFile = HelpFilePath(ProgramDir);
     setObjectName(QStringLiteral("Form1"));
     createControls();
     createMainMenu();
@@ -134,6 +136,8 @@ void TForm1::createControls()
     G1->SetSortColumn(2);
     G1->SetSortOnClick(true);
     G1->SetFooterColor(ColorToQColor(clMaroon));
+    G1->SetProportionalScrollBars(true);
+    G1->SetDialogs(&dialogs_);
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
     G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
@@ -242,11 +246,12 @@ void TForm1::createMainMenu()
     handle(OpenDB1, &TForm1::OtwieramDB1Click);
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
+    handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
     handle(mnuFAQ, &TForm1::mnuFAQClick);
     handle(mnuAuthor, &TForm1::mnuAuthorClick);
-    for (QAction *pending : {Drukowanie1, nmuKalendarz})
+    for (QAction *pending : {Drukowanie1})
         pending->setEnabled(false);
 }
 
@@ -367,6 +372,8 @@ void TForm1::LoadCaseList()
         hideDetailColumns();
     }
     enableRegenerate();
+    if (OnCaseListLoaded)
+        OnCaseListLoaded();
 }
 
 void TForm1::ReloadCaseList()

@@ -20,7 +20,8 @@ const QString kRegenerateRefused = QStringLiteral("Bazy regeneruję tylko przy z
 const QString kCloseRefused =
     QStringLiteral("Skarbie! jeżeli już masz dosyć obcowania ze mną \n\r      to uprzednio zamknij okno Edycji i druku.");
 const QString kFileExists = QStringLiteral("Plik taki już istnieje - proszę podaj inną nazwę!");
-const QString kDatabaseFilter = QStringLiteral("Pliki bazowe (*.db)|*.db|Dowolne pliki (*.*)|*.*");
+// A new database gets ".db3", so the base-file choice lists both kinds.
+const QString kDatabaseFilter = QStringLiteral("Pliki bazowe (*.db; *.db3)|*.db;*.db3|Dowolne pliki (*.*)|*.*");
 
 } // namespace
 

@@ -5,7 +5,7 @@
 void TForm1::mnuFAQClick()
 {
     // A fresh viewer for each use, gone when it closes.
-    TFhelp help(HelpFilePath(ProgramDir), dialogs_, this);
+    TFhelp help(HelpFile, dialogs_, this);
     dialogs_.ShowModal(help);
 }
 

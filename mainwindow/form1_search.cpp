@@ -6,6 +6,7 @@
 
 #include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
+#include "platform/canvas.h"
 #include "platform/edits.h"
 #include "platform/qtext.h"
 #include "platform/radiogroup.h"
@@ -15,8 +16,6 @@ namespace {
 const QString kSortRefused =
     QStringLiteral("Sortuję tylko przy zamkniętym oknie Edycja i druk \n\r           Proszę uprzednio zamknij to okno. ");
 constexpr int kKlientColumn = 3;
-// The visible columns hold short texts; a cell never shows more than this.
-constexpr size_t kPaintedBytes = 512;
 
 } // namespace
 
@@ -103,13 +102,6 @@ void TForm1::G1DrawCell(int col, int row, const QRect &rect, TGridDrawState)
         canvas->setBrush(ColorToQColor(clYellow));
         canvas->setPen(ColorToQColor(clRed));
     }
-    if (col > 0 && row > 0) {
-        canvas->fillRect(rect, canvas->brush());
-        const std::string &text = G1->Cells(col, row);
-        const QString shown = toQString(text.size() > kPaintedBytes ? text.substr(0, kPaintedBytes) : text);
-        canvas->save();
-        canvas->setClipRect(rect);
-        canvas->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-        canvas->restore();
-    }
+    if (col > 0 && row > 0)
+        TextRect(*canvas, rect, rect.left(), rect.top(), G1->Cells(col, row));
 }

@@ -10,9 +10,71 @@
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
+
+namespace {
+
+// "*.bmp" matches "LOGO.BMP" too, as it does on Windows: every ASCII letter
+// becomes a class of its two cases.
+QString anyCase(const QString &pattern)
+{
+    QString result;
+    for (const QChar c : pattern) {
+        const char latin = c.toLatin1();
+        if ((latin >= 'a' && latin <= 'z') || (latin >= 'A' && latin <= 'Z'))
+            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            result += c;
+    }
+    return result;
+}
+
+} // namespace
+
+QStringList QtNameFilters(const QString &classicFilter)
+{
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (QString pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            pattern = pattern.trimmed();
+            if (pattern.isEmpty())
+                continue;
+            // On Windows "*.*" matches every name; Qt's "*.*" wants a dot.
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : anyCase(pattern));
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool LoadPolishTranslations()
+{
+    // Qt's texts for its own dialogs; the program's texts are Polish already.
+    // The translator lives as long as the application.
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return true;
+    auto *loaded = new QTranslator(QCoreApplication::instance());
+    const QString dirs[] = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                            QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
+    for (const QString &dir : dirs)
+        if (loaded->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
+            QCoreApplication::installTranslator(loaded);
+            translator = loaded;
+            return true;
+        }
+    delete loaded;
+    return false;
+}
 
 TModalResult QtDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
@@ -120,14 +182,13 @@ bool QtDialogs::SaveFileDialog(const TFileDialogRequest &request, QString &fileN
 
 bool QtDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
 {
-    // "Pliki (*.db)|*.db|Wszystkie (*.*)|*.*" becomes Qt's "Pliki (*.db);;Wszystkie (*.*)".
-    const QStringList parts = request.Filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i].trimmed();
+    const QStringList filters = QtNameFilters(request.Filter);
     QFileDialog dialog(parent_, save ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz"), request.InitialDir);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The user sees each description whole; Qt takes the patterns from the
+    // last parentheses, which HideNameFilterDetails leaves out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!request.FileName.isEmpty())

@@ -3,6 +3,7 @@
 // can be driven by tests without a screen or a person: QtDialogs shows Qt's
 // boxes, the test suite installs a scripted implementation.
 #include <QString>
+#include <QStringList>
 
 #include "platform/colors.h"
 
@@ -59,6 +60,17 @@ public:
     void ShowMessage(const QString &text) { MessageDlg(text, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK); }
     void ShowError(const QString &text) { MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK); }
 };
+
+// Qt's name filters for a classic "Description|pattern|Description|pattern"
+// filter, one per pair: "Description (patterns)" with the patterns, separated
+// by ";" in the classic form, written so that Qt matches what Windows would:
+// letters in either case, and "*.*" for every file, names without a dot too.
+// A file dialog shows only the description (QFileDialog::HideNameFilterDetails).
+QStringList QtNameFilters(const QString &classicFilter);
+
+// Loads Qt's own Polish texts (buttons and labels of the standard dialogs)
+// into the application; false when the translation files are not installed.
+bool LoadPolishTranslations();
 
 // The real boxes, owned by (centred on) the given parent window.
 class QtDialogs : public Dialogs {

@@ -1,8 +1,10 @@
 #include "platform/locale.h"
 
 #include <charconv>
-#include <ctime>
 #include <string>
+
+#include "platform/clock.h"
+#include "platform/datetime.h"
 
 namespace {
 
@@ -64,10 +66,9 @@ struct Scanner {
 
 int currentYear()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Today(), year, month, day);
+    return year;
 }
 
 bool scanDate(Scanner &sc, TDateTime &value)

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gridsizes.h"
+
 class QLineEdit;
 class QPainter;
 
@@ -111,9 +113,9 @@ public:
     int RowHeights(int row) const;
     void SetRowHeights(int row, int height);
     // Setting a default resets every column width (row height) to it.
-    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultColWidth() const { return colSizes_.Default(); }
     void SetDefaultColWidth(int width);
-    int DefaultRowHeight() const { return defaultRowHeight_; }
+    int DefaultRowHeight() const { return rowSizes_.Default(); }
     void SetDefaultRowHeight(int height);
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int width);
@@ -157,6 +159,9 @@ public:
     // OnDrawCell and the owner paints everything.
     bool DefaultDrawing() const { return defaultDrawing_; }
     void SetDefaultDrawing(bool on);
+    // A press on a header cell with row or column moving on starts the move
+    // only when the mouse has gone the platform's drag distance with the
+    // button held; until then the state stays normal.
     TGridState GridState() const { return state_; }
     // The painter of the paint in progress, prepared for the cell being drawn
     // (brush: its fill, pen: its text colour, font: the grid's). Null outside
@@ -192,6 +197,15 @@ public:
     // its index within the new count.
     void DeleteRow(int row);
     void DeleteColumn(int col);
+    // The same for rows (columns) first .. last at once, in time linear in
+    // the grid's size. The current cell on a removed row (column) goes to
+    // first, as one removal after another would take it.
+    void DeleteRowRange(int first, int last);
+    void DeleteColumnRange(int first, int last);
+    // Inserts count empty rows (columns) of the default size before index at
+    // (at may equal the count); the current cell moves with its row (column).
+    void InsertRowRange(int at, int count);
+    void InsertColumnRange(int at, int count);
 
     // ---- Events (fired by the default implementations of the hooks) -------
     std::function<void()> OnClick;
@@ -231,14 +245,6 @@ protected:
     virtual std::string GetEditText(int col, int row) const;
     virtual void SetEditText(int col, int row, const std::string &text);
 
-    // ---- Drawing helpers --------------------------------------------------
-    // Fills rect with the painter's brush and writes text with the pen colour
-    // at (x, y) (top-left of the text), clipped to rect.
-    void TextRect(QPainter &p, const QRect &rect, int x, int y, const std::string &text) const;
-    // The part of a cell text that can show in a cell maxWidth pixels wide, as
-    // a QString; control characters (line ends, tabs) become blanks.
-    static QString DisplayText(const std::string &text, int maxWidth);
-
     // ---- Qt events --------------------------------------------------------
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -265,7 +271,6 @@ private:
     struct Axis;
     Axis axis(bool vertical) const;
 
-    void ensureRowHeights();
     void clampCurrent();
     void setTopLeft(int left, int top);
     void syncScrollBars();
@@ -288,11 +293,8 @@ private:
     int rowCount_ = 5;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
-    std::vector<int> colWidths_;
-    // Empty while every row has the default height (so 100,000 rows cost nothing).
-    std::vector<int> rowHeights_;
-    int defaultColWidth_ = 64;
-    int defaultRowHeight_ = 24;
+    GridSizes colSizes_;
+    GridSizes rowSizes_;
     int gridLineWidth_ = 1;
 
     int curCol_ = 1;
@@ -311,6 +313,8 @@ private:
     QPainter *canvas_ = nullptr;
 
     TGridState state_ = gsNormal;
+    TGridState pendingMove_ = gsNormal; // a press on a header that may become a move
+    QPoint pressPos_;
     bool pressAccepted_ = false;  // a press on a data cell made a move SelectCell allowed
     int dragIndex_ = -1;          // row/column being sized or moved
     int dragStart_ = 0;           // its start coordinate (sizing) or the press position (moving)

@@ -3,7 +3,7 @@
 #include "platform/stringgrid.h"
 #include "platform/stringgrid_axis.h"
 
-#include "platform/cp1250.h"
+#include "platform/canvas.h"
 
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -18,44 +18,6 @@ const QColor kEdgeLight(255, 255, 255);
 const QColor kEdgeShadow(128, 128, 128);
 
 } // namespace
-
-QString TStringGrid::DisplayText(const std::string &text, int maxWidth)
-{
-    // Every character but the soft hyphen is at least a pixel wide, so no more
-    // than this many can show; a description of several kilobytes in a narrow
-    // cell then costs no more than a short one.
-    const int limit = std::max(0, maxWidth) + 1;
-    QString out;
-    out.reserve(qsizetype(std::min<size_t>(text.size(), size_t(limit) + 8)));
-    int counted = 0;
-    for (unsigned char byte : text) {
-        if (counted >= limit)
-            break;
-        if (byte != 0xAD)
-            ++counted;
-        out += byte < 0x20 ? QChar(u' ') : QChar(cp1250::toUnicode(byte));
-    }
-    return out;
-}
-
-void TStringGrid::TextRect(QPainter &p, const QRect &rect, int x, int y, const std::string &text) const
-{
-    p.fillRect(rect, p.brush());
-    const int width = rect.right() - x + 1;
-    if (text.empty() || width <= 0 || y > rect.bottom())
-        return;
-    const QString shown = DisplayText(text, width);
-    if (x >= rect.left() && y >= rect.top()) {
-        // Drawing into a rectangle clips to it only when the text overflows.
-        p.drawText(QRect(x, y, width, rect.bottom() - y + 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   shown);
-    } else {
-        p.save();
-        p.setClipRect(rect, Qt::IntersectClip);
-        p.drawText(QPoint(x, y + p.fontMetrics().ascent()), shown);
-        p.restore();
-    }
-}
 
 void TStringGrid::DrawCell(QPainter &p, int col, int row, const QRect &rect, TGridDrawState state)
 {

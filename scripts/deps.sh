@@ -6,9 +6,11 @@ set -euo pipefail
 TEMIDOR_PACKAGES=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
+    qt6-translations-l10n
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
+    desktop-file-utils appstream dpkg-dev
 )
 
 temidor_install_deps() {

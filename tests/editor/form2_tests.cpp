@@ -118,7 +118,7 @@ TEST_F(Form2Test, ClosingWithChangesAsksAndYesKeepsTheWindowOpen)
     QTest::keyClicks(form->edKlient, "a");
     ASSERT_TRUE(form->RecordModified);
 
-    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TModalResult::mrYes);
+    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TMsgDlgButtons::mbYesNo, TModalResult::mrYes);
     QTest::mouseClick(form->btnClose, Qt::LeftButton);
     dialogs.VerifyAllShown();
     EXPECT_TRUE(form->isVisible());
@@ -128,7 +128,7 @@ TEST_F(Form2Test, ClosingWithChangesAsksAndYesKeepsTheWindowOpen)
     EXPECT_EQ(lblLewa.text(), "10");
     EXPECT_FALSE(Regeneruj1.isEnabled());
 
-    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TModalResult::mrNo);
+    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TMsgDlgButtons::mbYesNo, TModalResult::mrNo);
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->RecordModified);
@@ -145,7 +145,7 @@ TEST_F(Form2Test, ClosingHandsBackTheGeometryAndResetsThePassword)
     form->Radio1->Item(0)->click();
     form->Radio2->Item(1)->click();
     QTest::keyClicks(form->Edit11, "123");
-    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TModalResult::mrNo);
+    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsavedQuestion, TMsgDlgButtons::mbYesNo, TModalResult::mrNo);
 
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
@@ -256,7 +256,8 @@ TEST_F(Form2Test, AFailingCommandIsReportedAndTheWindowGoesOn)
     auto form = CreateForm();
     Show(*form);
     commands.Failure = "Error executing SQL statement";
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement"));
+    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement"), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     QTest::mouseClick(form->btnZmiana, Qt::LeftButton);
     dialogs.VerifyAllShown();
     EXPECT_TRUE(form->isVisible());

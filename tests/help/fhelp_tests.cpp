@@ -38,7 +38,9 @@ protected:
 
     // Presses F1 in the shown main window; inspect runs on the viewer as the
     // user sees it and leaves it closed or open.
-    void PressF1(const std::function<void(TFhelp &)> &inspect)
+    // boxesInside expects the boxes the viewer shows while it opens (they come
+    // after the viewer itself in the dialog queue).
+    void PressF1(const std::function<void(TFhelp &)> &inspect, const std::function<void()> &boxesInside = {})
     {
         TForm1 &form = *windows.Form1;
         form.show();
@@ -55,6 +57,8 @@ protected:
             inspect(*help);
             return help->result() == QDialog::Accepted;
         });
+        if (boxesInside)
+            boxesInside();
         QTest::keyClick(&form, Qt::Key_F1);
         dialogs.VerifyAllShown();
     }
@@ -101,17 +105,21 @@ TEST_F(HelpViewerTest, WithoutTheFileTheViewerAsksForIt)
 TEST_F(HelpViewerTest, ABrokenFileIsReportedOnceAndTheViewerStillOpens)
 {
     WriteHelpFile("{\\rtf1 {\\b Pomoc}");
-    dialogs.Expect(TMsgDlgType::mtError,
-                   QStringLiteral("Plik „Temidor.rtf”: Niepoprawny plik RTF (bajt 17): plik kończy się przed "
-                                  "zamknięciem 1 grupy (brak nawiasu „}”); plik jest ucięty."));
-    PressF1([](TFhelp &help) {
-        EXPECT_EQ(help.RichEdit1->toPlainText(), kBuiltInLines);
-        // Resizing does not raise the same box again.
-        help.resize(600, 300);
-        help.resize(700, 350);
-        EXPECT_EQ(help.RichEdit1->toPlainText(), kBuiltInLines);
-        PressEsc(help);
-    });
+    PressF1(
+        [](TFhelp &help) {
+            EXPECT_EQ(help.RichEdit1->toPlainText(), kBuiltInLines);
+            // Resizing does not raise the same box again.
+            help.resize(600, 300);
+            help.resize(700, 350);
+            EXPECT_EQ(help.RichEdit1->toPlainText(), kBuiltInLines);
+            PressEsc(help);
+        },
+        [this] {
+            dialogs.Expect(TMsgDlgType::mtError,
+                           QStringLiteral("Plik „Temidor.rtf”: Niepoprawny plik RTF (bajt 17): plik kończy się przed "
+                                          "zamknięciem 1 grupy (brak nawiasu „}”); plik jest ucięty."),
+                           TMsgDlgButtons::mbOK, TModalResult::mrOk);
+        });
 }
 
 TEST_F(HelpViewerTest, ResizingReadsTheFileAgainFromItsTopAndEachF1OpensAFreshViewer)
@@ -169,7 +177,7 @@ TEST_F(HelpViewerTest, AuthorBoxNamesTheAuthorsAndTheirAddress)
 {
     ASSERT_TRUE(windows.Form1->mnuAuthor->isEnabled());
     dialogs.Expect(TMsgDlgType::mtInformation,
-                   QStringLiteral("Temidor – zespół autorów programu\nhttps://temidor.example.org"));
+                   QStringLiteral("Temidor – zespół autorów programu\nhttps://temidor.example.org"), TMsgDlgButtons::mbOK, TModalResult::mrOk);
     windows.Form1->mnuAuthor->trigger();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using FilesTest = MainWindowTest;
 
-const QString kFilter = QStringLiteral("Pliki bazowe (*.db)|*.db|Dowolne pliki (*.*)|*.*");
+const QString kFilter = QStringLiteral("Pliki bazowe (*.db; *.db3)|*.db;*.db3|Dowolne pliki (*.*)|*.*");
 
 QByteArray Bytes(const QString &path)
 {
@@ -53,7 +53,8 @@ TEST_F(FilesTest, NewOnAnExistingFileLeavesItUntouchedAndListsIt)
     const QByteArray before = Bytes(dir.File("biuro.db"));
     Start();
     dialogs.ExpectSaveFile(dir.File("biuro.db"));
-    dialogs.Expect(TMsgDlgType::mtInformation, QStringLiteral("Plik taki już istnieje - proszę podaj inną nazwę!"));
+    dialogs.Expect(TMsgDlgType::mtInformation, QStringLiteral("Plik taki już istnieje - proszę podaj inną nazwę!"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Nowa1->trigger();
     EXPECT_EQ(Bytes(dir.File("biuro.db")), before);
     EXPECT_EQ(Column(3), std::vector<std::string>{"Nowak"});
@@ -70,6 +71,10 @@ TEST_F(FilesTest, CancelledDialogsChangeNothing)
     EXPECT_EQ(form().Label2->text(), "biuro.db");
     EXPECT_EQ(Column(3), std::vector<std::string>{"Nowak"});
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"biuro.db"});
+    // Both dialogs list the ".db3" files a new database gets.
+    ASSERT_EQ(dialogs.FileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.FileRequests[1].Filter, kFilter);
+    EXPECT_EQ(dialogs.FileRequests[1].InitialDir, dir.Path());
 }
 
 TEST_F(FilesTest, AFileOutsideTheProgramDirectoryIsTheOneOpenedAndRemembered)
@@ -110,7 +115,7 @@ TEST_F(FilesTest, EveryFileCommandAndClosingAreRefusedWhileTheEditorIsShown)
     form().show();
     for (const auto &[command, message] : refusals) {
         SCOPED_TRACE(command->objectName().toStdString());
-        dialogs.Expect(TMsgDlgType::mtCustom, message);
+        dialogs.Expect(TMsgDlgType::mtCustom, message, TMsgDlgButtons::mbOK, TModalResult::mrOk);
         command->trigger();
         dialogs.VerifyAllShown();
     }
@@ -123,7 +128,8 @@ TEST_F(FilesTest, RegenerateKeepsTheListAndLoadsTheFirstStoredRecord)
 {
     StartWith({{"2024-05-01", "Zieliński", "A", "", "", "", "", ""}, {"2024-05-02", "Adamski", "B", "", "", "", "", ""}});
     const auto before = Column(3);
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Plik bazowy  biuro.db  został zregenerowany."));
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Plik bazowy  biuro.db  został zregenerowany."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Regeneruj1->trigger();
     EXPECT_EQ(Column(3), before);
     EXPECT_EQ(form().CurrentId, 1);
@@ -136,7 +142,9 @@ TEST_F(FilesTest, RegenerateOfALockedDatabaseReportsTheLibrarysError)
     StartWith({{"2024-05-01", "Nowak", "A", "", "", "", "", ""}});
     SQLiteDatabasePtr other = OpenSQLiteDatabase(dir.NativeFile("biuro.db"));
     other->RunStatement("BEGIN EXCLUSIVE");
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement \"VACUUM\" : database is locked"));
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Error executing SQL statement \"VACUUM\" : database is locked"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Regeneruj1->trigger();
     other->RunStatement("ROLLBACK");
     EXPECT_EQ(Column(3), std::vector<std::string>{"Nowak"});

@@ -105,7 +105,7 @@ TEST_F(Form1Test, FileThatIsNotACaseDatabaseShowsReadErrorAndEmptyList)
 
     for (const char *name : {"notatki.txt", "nie-ma-takiego.db"}) {
         SCOPED_TRACE(name);
-        dialogs.Expect(TMsgDlgType::mtWarning, kReadError);
+        dialogs.Expect(TMsgDlgType::mtWarning, kReadError, TMsgDlgButtons::mbOK, TModalResult::mrOk);
         Open(name);
         dialogs.VerifyAllShown();
         EXPECT_EQ(form().G1->Cells(3, 1), "");
@@ -121,7 +121,7 @@ TEST_F(Form1Test, UnknownSortModeLoadsNothing)
     WriteCaseDatabase(dir.NativeFile("biuro.db"), {{"2024-05-01", "Nowak", "Spadek", "", "", "", "", ""}});
     Start();
     form().SortMode = 7;
-    dialogs.Expect(TMsgDlgType::mtWarning, kReadError);
+    dialogs.Expect(TMsgDlgType::mtWarning, kReadError, TMsgDlgButtons::mbOK, TModalResult::mrOk);
     Open("biuro.db");
     EXPECT_EQ(form().G1->Cells(3, 1), "");
 }

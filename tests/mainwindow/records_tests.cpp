@@ -82,7 +82,8 @@ TEST_F(RecordsTest, AddStoresTheEditorsFieldsAsANewCase)
     editor().Edit5->SetText("Sprawa \"pilna\"");
     editor().Memo4->SetText("ok; 'bez zmian'\r\nkoniec");
     editor().RecordModified = true;
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "));
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     form().Dodaj1->trigger();
 
     EXPECT_EQ(form().CurrentId, 4);
@@ -104,7 +105,8 @@ TEST_F(RecordsTest, AddWithTheEditorClosedIsRefusedButQuotesAreReplaced)
     editor().edKlient->SetText("\"X\"");
     dialogs.Expect(TMsgDlgType::mtCustom,
                    QStringLiteral("Dodaję rekordy tylko przy otwartym oknie Podglądu i edycji rekordu\n\r\n\r"
-                                  "       Proszę otwórz to okno i powtórz operację dodawania"));
+                                  "       Proszę otwórz to okno i powtórz operację dodawania"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Dodaj1->trigger();
     EXPECT_EQ(StoredCount(), 3);
     EXPECT_EQ(editor().edKlient->Text(), "''X''");
@@ -116,7 +118,8 @@ TEST_F(RecordsTest, SaveWritesTheRecordShownAndReloads)
     ShowRow(2);
     editor().edKlient->SetText("Bednarek-Nowak \"senior\"");
     editor().Memo2->SetText("nowy opis\r\n");
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 2 zostały zapisane."));
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 2 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Zmiana1->trigger();
     EXPECT_FALSE(editor().isVisible());
     SQLiteTablePtr saved = Stored(3);
@@ -134,7 +137,8 @@ TEST_F(RecordsTest, SaveWithTheEditorClosedWritesNothing)
     editor().btnWymazujClick(); // the hidden editor now holds empty fields
     dialogs.Expect(TMsgDlgType::mtCustom,
                    QStringLiteral("Zapisuję zmiany tylko przy otwartym oknie Podglądu i edycji rekordu\n\r\n\r"
-                                  "       Proszę otwórz to okno i powtórz operację zapisu"));
+                                  "       Proszę otwórz to okno i powtórz operację zapisu"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().show();
     form().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -149,7 +153,8 @@ TEST_F(RecordsTest, SavingARecordDeletedMeanwhileReportsAnError)
     OpenSQLiteDatabase(dir.NativeFile("biuro.db"))->RunStatement("DELETE FROM mecenas WHERE ID=2");
     dialogs.Expect(TMsgDlgType::mtError,
                    QStringLiteral("Zmian nie zapisano: tego rekordu nie ma już w bazie.\n\r"
-                                  "Dane pozostają w oknie edycji - możesz je dodać jako nowy rekord."));
+                                  "Dane pozostają w oknie edycji - możesz je dodać jako nowy rekord."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Zmiana1->trigger();
     EXPECT_TRUE(editor().isVisible()) << "nothing typed may be lost";
     EXPECT_EQ(StoredCount(), 2);
@@ -161,7 +166,7 @@ TEST_F(RecordsTest, DeleteAsksAboutTheRecordInTheEditorAndDeletesIt)
     ShowRow(1);           // Adamski, id 2, in the editor
     form().G1->SetRow(3); // the user clicks another row meanwhile
     dialogs.Expect(TMsgDlgType::mtConfirmation, QStringLiteral("Zniszczyć rekord Adamski  jesteś tego pewny ?"),
-                   TModalResult::mrYes);
+                   TMsgDlgButtons::mbYesNoCancel, TModalResult::mrYes);
     form().Zniszcz1->trigger();
     EXPECT_EQ(StoredCount(), 2);
     EXPECT_EQ(Stored(2)->NumRows(), 0);
@@ -175,7 +180,7 @@ TEST_F(RecordsTest, DeleteAnsweredNoOrCancelKeepsTheRecordButReloadsAndCloses)
     for (TModalResult answer : {TModalResult::mrNo, TModalResult::mrCancel}) {
         form().G1->SetRow(2);
         dialogs.Expect(TMsgDlgType::mtConfirmation, QStringLiteral("Zniszczyć rekord Bednarek  jesteś tego pewny ?"),
-                       answer);
+                       TMsgDlgButtons::mbYesNoCancel, answer);
         form().Zniszcz1->trigger();
         EXPECT_EQ(StoredCount(), 3);
         EXPECT_FALSE(editor().isVisible());
@@ -226,13 +231,13 @@ TEST_F(RecordsTest, UnsavedChangePromptYesMovesNothingNoDropsTheChange)
     editor().edKlient->SetText("zmieniony");
     editor().RecordModified = true;
 
-    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TModalResult::mrYes);
+    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TMsgDlgButtons::mbYesNo, TModalResult::mrYes);
     form().Nastepny1->trigger();
     EXPECT_EQ(form().CurrentRow, 2);
     EXPECT_EQ(editor().edKlient->Text(), "zmieniony");
     EXPECT_TRUE(editor().RecordModified);
 
-    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TModalResult::mrNo);
+    dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TMsgDlgButtons::mbYesNo, TModalResult::mrNo);
     form().Nastepny1->trigger();
     EXPECT_EQ(form().CurrentRow, 3);
     EXPECT_FALSE(editor().RecordModified);
@@ -261,7 +266,7 @@ TEST_F(RecordsTest, RecordCommandsWithoutADatabaseSaySoAndTouchNoFile)
     editor().show();
     for (QAction *command : {form().PokazRekordu1, form().Pierwszy1, form().Ostatni1, form().Dodaj1, form().Zmiana1}) {
         SCOPED_TRACE(command->objectName().toStdString());
-        dialogs.Expect(TMsgDlgType::mtCustom, kNoDatabase);
+        dialogs.Expect(TMsgDlgType::mtCustom, kNoDatabase, TMsgDlgButtons::mbOK, TModalResult::mrOk);
         command->trigger();
         dialogs.VerifyAllShown();
     }
@@ -278,18 +283,89 @@ TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
     OpenSQLiteDatabase(dir.NativeFile("biuro.db"))
         ->RunStatement("CREATE TRIGGER blokada BEFORE INSERT ON mecenas BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
     ShowRow(1);
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement \"") +
-                                             QString::fromLatin1(CaseTable::InsertStatement) +
-                                             QStringLiteral("\" : zablokowane"));
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Error executing SQL statement \"") +
+                       QString::fromLatin1(CaseTable::InsertStatement) + QStringLiteral("\" : zablokowane"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Dodaj1->trigger();
     dialogs.VerifyAllShown();
     EXPECT_TRUE(editor().isVisible()) << "a failed add keeps what was typed";
     EXPECT_FALSE(form().Database->TransactionActive());
 
     OpenSQLiteDatabase(dir.NativeFile("biuro.db"))->RunStatement("DROP TRIGGER blokada");
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "));
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     form().Dodaj1->trigger();
     EXPECT_EQ(StoredCount(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsTest, SavingKeepsWhatNobodyEditedByteForByte)
+{
+    // Texts no mask or memo would write this way: a date with a note, lone
+    // line breaks, a NUL; and a double quote the save turns into two apostrophes.
+    const std::string opis = std::string("linia\nlinia\r\0koniec", 19);
+    StartWith({{"2024-05-01 rano", "Nowak", "A", "", "", opis, "adres\n", "pilne \"dzisiaj\""},
+               {"pilne", "Zaremba", "B", "", "", "", "", ""}});
+    ShowRow(1);
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 1 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    SQLiteTablePtr saved = Stored(1);
+    EXPECT_EQ(saved->ValueTextByName("Termin"), "2024-05-01 rano");
+    EXPECT_EQ(saved->ValueStreamText(saved->ColumnIndex("Opis")), opis);
+    EXPECT_EQ(saved->ValueTextByName("Adres"), "adres\n");
+    EXPECT_EQ(saved->ValueTextByName("Stan"), "pilne ''dzisiaj''");
+
+    ShowRow(2);
+    editor().Edit4->setFocus();
+    editor().Edit4->setCursorPosition(0);
+    QTest::keyClicks(editor().Edit4, "20250102");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 2 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    EXPECT_EQ(Stored(2)->ValueTextByName("Termin"), "2025-01-02") << "a date the user typed is saved as typed";
+}
+
+TEST_F(RecordsTest, UnsavedChangePromptAtTheFirstAndLastRowMovesNothing)
+{
+    const struct {
+        int row;
+        QAction *TForm1::*command;
+    } cases[] = {{1, &TForm1::Poprzedni1}, {3, &TForm1::Nastepny1}};
+    StartWithThree();
+    for (const auto &c : cases) {
+        ShowRow(c.row);
+        const int id = form().CurrentId;
+        for (TModalResult answer : {TModalResult::mrYes, TModalResult::mrNo}) {
+            editor().RecordModified = true;
+            dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TMsgDlgButtons::mbYesNo, answer);
+            (form().*c.command)->trigger();
+            dialogs.VerifyAllShown();
+            EXPECT_EQ(form().CurrentRow, c.row);
+            EXPECT_EQ(form().CurrentId, id);
+            EXPECT_EQ(editor().RecordModified, answer == TModalResult::mrYes) << "No drops the change";
+        }
+    }
+}
+
+TEST_F(RecordsTest, AfterAReloadTheCurrentRowsRecordIsTheCurrentOne)
+{
+    StartWithThree();
+    ShowRow(3); // Celiński, id 1
+    editor().edKlient->SetText("Aaron");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
+    form().Dodaj1->trigger();
+    // Aaron sorts first, so row 3 now holds Bednarek (id 3).
+    ASSERT_EQ(form().G1->Cells(3, 3), "Bednarek");
+    EXPECT_EQ(form().IDEdit->text(), "3");
+    EXPECT_EQ(form().Label1->text(), "3");
+    EXPECT_EQ(form().CurrentRow, 3);
+    EXPECT_EQ(editor().Label1->text(), "3 z 4");
 }
 
 } // namespace

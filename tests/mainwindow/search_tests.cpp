@@ -70,7 +70,8 @@ TEST_F(SearchTest, RowWiseAndColumnWiseOrderAndFindNext)
     EXPECT_EQ(form().CurrentRow, 1);
     form().FindujNast->trigger();
     EXPECT_EQ(form().CurrentRow, 2);
-    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Takiej frazy już nie znalazłem"));
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Takiej frazy już nie znalazłem"), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     form().FindujNast->trigger();
     EXPECT_FALSE(form().FindujNast->isEnabled());
     ExpectDetailColumnsHidden();
@@ -99,8 +100,10 @@ TEST_F(SearchTest, MatchingOptionsOfTheFindDialog)
         SCOPED_TRACE(phrase + (matchCase ? " case" : "") + (wholeCells ? " whole" : ""));
         ExpectFind(phrase, false, matchCase, wholeCells);
         if (!found)
-            dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Frazy   \"") + QString::fromStdString(phrase) +
-                                                      QStringLiteral("\"   nie znalazłem"));
+            dialogs.Expect(TMsgDlgType::mtCustom,
+                           QStringLiteral("Frazy   \"") + QString::fromStdString(phrase) +
+                               QStringLiteral("\"   nie znalazłem"),
+                           TMsgDlgButtons::mbOK, TModalResult::mrOk);
         form().Finduj1->trigger();
         dialogs.VerifyAllShown();
         EXPECT_EQ(form().FindujNast->isEnabled(), found);
@@ -141,7 +144,8 @@ TEST_F(SearchTest, SortCommandsReorderTheListAndMarkTheColumn)
 TEST_F(SearchTest, SortingWithoutADatabaseReportsTheReadErrorAndMakesNoFile)
 {
     Start();
-    dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Błąd podczas odczytu bazy danych!"));
+    dialogs.Expect(TMsgDlgType::mtWarning, QStringLiteral("Błąd podczas odczytu bazy danych!"), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
     form().mnuSortuj4->trigger();
     EXPECT_EQ(form().SortMode, 4);
     EXPECT_EQ(form().G1->SortColumn(), 4);
@@ -154,7 +158,8 @@ TEST_F(SearchTest, SortIsRefusedWhileTheEditorIsShown)
     editor().show();
     dialogs.Expect(TMsgDlgType::mtInformation,
                    QStringLiteral("Sortuję tylko przy zamkniętym oknie Edycja i druk \n\r           Proszę uprzednio "
-                                  "zamknij to okno. "));
+                                  "zamknij to okno. "),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().mnuSortuj2->trigger();
     EXPECT_EQ(form().SortMode, 3);
     EXPECT_EQ(Column(3), (std::vector<std::string>{"Adamski", "Bednarek", "Celi\xF1ski"}));

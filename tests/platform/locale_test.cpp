@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 
+#include "platform/clock.h"
 #include "platform/locale.h"
 
 TEST(Locale, FloatsWithTheDecimalComma)
@@ -32,8 +32,6 @@ TEST(Locale, DatesYearFirstAndTimes)
     EXPECT_EQ(value, 45356);
     ASSERT_TRUE(TryStrToDateTime("2024-3-5 18:00", value));
     EXPECT_DOUBLE_EQ(value, 45356.75);
-    ASSERT_TRUE(TryStrToDateTime("24-03-05", value)); // a two-digit year is this century's or the last
-    EXPECT_NEAR(value, 45356, 36525);
     ASSERT_TRUE(TryStrToDateTime("12:00", value)); // a time alone is day 0
     EXPECT_DOUBLE_EQ(value, 0.5);
 
@@ -52,4 +50,34 @@ TEST(Locale, DatesYearFirstAndTimes)
     }
     for (const char *text : {"", "24:00", "10:60", "13 PM", "10:30 x", "2024-03-05", "100"})
         EXPECT_FALSE(TryStrToTime(text, value)) << text;
+}
+
+// A two-digit year falls in the hundred years that start fifty years before
+// the current one; a date without a year is in the current year.
+TEST(Locale, ShortYearsFollowTheClock)
+{
+    struct Case {
+        int clockYear;
+        const char *text;
+        TDateTime expected;
+    };
+    const Case cases[] = {
+        {2026, "24-03-05", 45356},  // 2024-03-05
+        {2026, "76-01-01", 27760},  // 1976-01-01, the window's first year
+        {2026, "75-12-31", 64284},  // 2075-12-31, its last
+        {2026, "03-05", 46086},     // 2026-03-05
+        {2026, "2-29", -1},         // 2026 has no 29 February
+        {2124, "24-03-05", 81880},  // 2124-03-05
+        {2024, "2-29", 45351},      // 2024-02-29
+    };
+    for (const Case &c : cases) {
+        ScopedFixedClock clock(c.clockYear, 6, 15, 12, 0);
+        TDateTime value = -99;
+        if (c.expected < 0) {
+            EXPECT_FALSE(TryStrToDateTime(c.text, value)) << c.clockYear << " " << c.text;
+            continue;
+        }
+        ASSERT_TRUE(TryStrToDateTime(c.text, value)) << c.clockYear << " " << c.text;
+        EXPECT_EQ(value, c.expected) << c.clockYear << " " << c.text;
+    }
 }

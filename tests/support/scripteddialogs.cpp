@@ -3,96 +3,217 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+namespace
+{
+
+const char *typeName(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return "mtWarning";
+    case TMsgDlgType::mtError: return "mtError";
+    case TMsgDlgType::mtInformation: return "mtInformation";
+    case TMsgDlgType::mtConfirmation: return "mtConfirmation";
+    case TMsgDlgType::mtCustom: return "mtCustom";
+    }
+    return "?";
+}
+
+const char *buttonsName(TMsgDlgButtons buttons)
+{
+    switch (buttons) {
+    case TMsgDlgButtons::mbOK: return "mbOK";
+    case TMsgDlgButtons::mbYesNo: return "mbYesNo";
+    case TMsgDlgButtons::mbYesNoCancel: return "mbYesNoCancel";
+    }
+    return "?";
+}
+
+const char *answerName(TModalResult answer)
+{
+    switch (answer) {
+    case TModalResult::mrNone: return "mrNone";
+    case TModalResult::mrOk: return "mrOk";
+    case TModalResult::mrCancel: return "mrCancel";
+    case TModalResult::mrYes: return "mrYes";
+    case TModalResult::mrNo: return "mrNo";
+    }
+    return "?";
+}
+
+bool offers(TMsgDlgButtons buttons, TModalResult answer)
+{
+    switch (buttons) {
+    case TMsgDlgButtons::mbOK: return answer == TModalResult::mrOk;
+    case TMsgDlgButtons::mbYesNo: return answer == TModalResult::mrYes || answer == TModalResult::mrNo;
+    case TMsgDlgButtons::mbYesNoCancel:
+        return answer == TModalResult::mrYes || answer == TModalResult::mrNo || answer == TModalResult::mrCancel;
+    }
+    return false;
+}
+
+// What the real box gives when the user closes it: the answer to a box the
+// script did not foresee.
+TModalResult closingAnswer(TMsgDlgButtons buttons)
+{
+    switch (buttons) {
+    case TMsgDlgButtons::mbOK: return TModalResult::mrOk;
+    case TMsgDlgButtons::mbYesNo: return TModalResult::mrNo;
+    case TMsgDlgButtons::mbYesNoCancel: return TModalResult::mrCancel;
+    }
+    return TModalResult::mrCancel;
+}
+
+struct ExpectedBox : ScriptedDialogs::Expected {
+    TMsgDlgType Type;
+    QString Text;
+    TMsgDlgButtons Buttons;
+    TModalResult Answer;
+    ExpectedBox(TMsgDlgType type, QString text, TMsgDlgButtons buttons, TModalResult answer)
+        : Type(type), Text(std::move(text)), Buttons(buttons), Answer(answer)
+    {
+    }
+    std::string Kind() const override { return "message"; }
+    std::string Describe() const override
+    {
+        return std::string("message box ") + typeName(Type) + "/" + buttonsName(Buttons) + " \"" + Text.toStdString() +
+               "\"";
+    }
+};
+
+struct ExpectedColor : ScriptedDialogs::Expected {
+    std::optional<TColor> Answer;
+    explicit ExpectedColor(std::optional<TColor> answer) : Answer(answer) {}
+    std::string Kind() const override { return "colour"; }
+};
+
+struct ExpectedFont : ScriptedDialogs::Expected {
+    std::optional<TFontChoice> Answer;
+    explicit ExpectedFont(std::optional<TFontChoice> answer) : Answer(std::move(answer)) {}
+    std::string Kind() const override { return "font"; }
+};
+
+struct ExpectedFile : ScriptedDialogs::Expected {
+    std::optional<QString> Answer;
+    explicit ExpectedFile(std::optional<QString> answer) : Answer(std::move(answer)) {}
+};
+
+struct ExpectedOpenFile : ExpectedFile {
+    using ExpectedFile::ExpectedFile;
+    std::string Kind() const override { return "open file"; }
+};
+
+struct ExpectedSaveFile : ExpectedFile {
+    using ExpectedFile::ExpectedFile;
+    std::string Kind() const override { return "save file"; }
+};
+
+struct ExpectedModal : ScriptedDialogs::Expected {
+    std::function<bool(QDialog &)> Fill;
+    explicit ExpectedModal(std::function<bool(QDialog &)> fill) : Fill(std::move(fill)) {}
+    std::string Kind() const override { return "modal"; }
+};
+
+} // namespace
+
 ScriptedDialogs::~ScriptedDialogs()
 {
     VerifyAllShown();
 }
 
-void ScriptedDialogs::Expect(TMsgDlgType type, const QString &text, TModalResult answer)
+void ScriptedDialogs::push(std::unique_ptr<Expected> expected)
 {
-    expected_.push_back({type, text, answer});
+    queue_.push_back(std::move(expected));
+}
+
+void ScriptedDialogs::failUnexpected(const std::string &kind, const std::string &what)
+{
+    ADD_FAILURE() << "unexpected " << kind << " dialog: " << what;
+}
+
+void ScriptedDialogs::failOutOfOrder(const std::string &kind, const std::string &what, const Expected &front)
+{
+    ADD_FAILURE() << "a " << kind << " dialog (" << what << ") was shown while the script expected "
+                  << front.Describe();
 }
 
 void ScriptedDialogs::VerifyAllShown()
 {
-    for (const ScriptedBox &box : expected_)
-        ADD_FAILURE() << "expected box never shown: " << box.text.toStdString();
-    if (!colors_.empty())
-        ADD_FAILURE() << colors_.size() << " expected colour dialog(s) never shown";
-    if (!fonts_.empty())
-        ADD_FAILURE() << fonts_.size() << " expected font dialog(s) never shown";
-    if (!files_.empty())
-        ADD_FAILURE() << files_.size() << " expected file dialog(s) never shown";
-    files_.clear();
-    if (!modals_.empty())
-        ADD_FAILURE() << modals_.size() << " expected modal dialog(s) never shown";
-    modals_.clear();
-    expected_.clear();
-    colors_.clear();
-    fonts_.clear();
+    for (const std::unique_ptr<Expected> &expected : queue_)
+        ADD_FAILURE() << "expected " << expected->Describe() << " never shown";
+    queue_.clear();
+}
+
+void ScriptedDialogs::Expect(TMsgDlgType type, const QString &text, TMsgDlgButtons buttons, TModalResult answer)
+{
+    if (!offers(buttons, answer))
+        ADD_FAILURE() << "the script answers " << answerName(answer) << " to a box with " << buttonsName(buttons)
+                      << ": " << text.toStdString();
+    push(std::make_unique<ExpectedBox>(type, text, buttons, answer));
+}
+
+TModalResult ScriptedDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    const std::string what =
+        std::string(typeName(type)) + "/" + buttonsName(buttons) + " \"" + text.toStdString() + "\"";
+    const std::unique_ptr<ExpectedBox> box = take<ExpectedBox>("message", what);
+    if (!box) {
+        record({"message", text, type, buttons, closingAnswer(buttons)});
+        return closingAnswer(buttons);
+    }
+    EXPECT_EQ(box->Text.toStdString(), text.toStdString());
+    EXPECT_STREQ(typeName(box->Type), typeName(type)) << "icon kind of: " << text.toStdString();
+    EXPECT_STREQ(buttonsName(box->Buttons), buttonsName(buttons)) << "buttons of: " << text.toStdString();
+    TModalResult answer = box->Answer;
+    if (!offers(buttons, answer)) {
+        ADD_FAILURE() << "the scripted answer " << answerName(answer) << " is not a button of: " << what;
+        answer = closingAnswer(buttons);
+    }
+    record({"message", text, type, buttons, answer});
+    return answer;
 }
 
 void ScriptedDialogs::ExpectColor(std::optional<TColor> answer)
 {
-    colors_.push_back(answer);
-}
-
-void ScriptedDialogs::ExpectFont(std::optional<TFontChoice> answer)
-{
-    fonts_.push_back(std::move(answer));
+    push(std::make_unique<ExpectedColor>(answer));
 }
 
 bool ScriptedDialogs::ColorDialog(TColor &color)
 {
     ColorPresets.push_back(color);
-    if (colors_.empty()) {
-        ADD_FAILURE() << "unexpected colour dialog";
-        return false;
-    }
-    const std::optional<TColor> answer = colors_.front();
-    colors_.pop_front();
-    if (answer)
-        color = *answer;
-    return answer.has_value();
+    const std::unique_ptr<ExpectedColor> expected = take<ExpectedColor>("colour", "preset " + std::to_string(color));
+    const bool ok = expected && expected->Answer;
+    record({"colour", QString(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    if (ok)
+        color = *expected->Answer;
+    return ok;
+}
+
+void ScriptedDialogs::ExpectFont(std::optional<TFontChoice> answer)
+{
+    push(std::make_unique<ExpectedFont>(std::move(answer)));
 }
 
 bool ScriptedDialogs::FontDialog(TFontChoice &font)
 {
     FontPresets.push_back(font);
-    if (fonts_.empty()) {
-        ADD_FAILURE() << "unexpected font dialog";
-        return false;
-    }
-    const std::optional<TFontChoice> answer = fonts_.front();
-    fonts_.pop_front();
-    if (answer)
-        font = *answer;
-    return answer.has_value();
-}
-
-TModalResult ScriptedDialogs::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
-{
-    if (expected_.empty()) {
-        ADD_FAILURE() << "unexpected box: " << text.toStdString();
-        Shown.push_back({type, text, TModalResult::mrCancel});
-        return buttons == TMsgDlgButtons::mbOK ? TModalResult::mrOk : TModalResult::mrCancel;
-    }
-    const ScriptedBox box = expected_.front();
-    expected_.pop_front();
-    EXPECT_EQ(box.text.toStdString(), text.toStdString());
-    EXPECT_EQ(int(box.type), int(type)) << "box kind of: " << text.toStdString();
-    Shown.push_back({type, text, box.answer});
-    return box.answer;
+    const std::unique_ptr<ExpectedFont> expected = take<ExpectedFont>("font", "preset " + font.Name.toStdString());
+    const bool ok = expected && expected->Answer;
+    record({"font", font.Name, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    if (ok)
+        font = *expected->Answer;
+    return ok;
 }
 
 void ScriptedDialogs::ExpectOpenFile(std::optional<QString> answer)
 {
-    files_.push_back({false, std::move(answer)});
+    push(std::make_unique<ExpectedOpenFile>(std::move(answer)));
 }
 
 void ScriptedDialogs::ExpectSaveFile(std::optional<QString> answer)
 {
-    files_.push_back({true, std::move(answer)});
+    push(std::make_unique<ExpectedSaveFile>(std::move(answer)));
 }
 
 bool ScriptedDialogs::OpenFileDialog(const TFileDialogRequest &request, QString &fileName)
@@ -108,30 +229,30 @@ bool ScriptedDialogs::SaveFileDialog(const TFileDialogRequest &request, QString 
 bool ScriptedDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
 {
     FileRequests.push_back(request);
-    if (files_.empty()) {
-        ADD_FAILURE() << "unexpected " << (save ? "save" : "open") << " dialog";
-        return false;
-    }
-    const FileAnswer answer = files_.front();
-    files_.pop_front();
-    EXPECT_EQ(answer.save, save) << "an open dialog and a save dialog were confused";
-    if (answer.path)
-        fileName = *answer.path;
-    return answer.path.has_value();
+    const std::string kind = save ? "save file" : "open file";
+    std::unique_ptr<ExpectedFile> expected;
+    if (save)
+        expected = take<ExpectedSaveFile>(kind, request.Filter.toStdString());
+    else
+        expected = take<ExpectedOpenFile>(kind, request.Filter.toStdString());
+    const bool ok = expected && expected->Answer;
+    record({kind, request.Filter, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    if (ok)
+        fileName = *expected->Answer;
+    return ok;
 }
 
 void ScriptedDialogs::ExpectModal(std::function<bool(QDialog &)> fill)
 {
-    modals_.push_back(std::move(fill));
+    push(std::make_unique<ExpectedModal>(std::move(fill)));
 }
 
 bool ScriptedDialogs::ShowModal(QDialog &dialog)
 {
-    if (modals_.empty()) {
-        ADD_FAILURE() << "unexpected modal dialog " << dialog.objectName().toStdString();
-        return false;
-    }
-    const std::function<bool(QDialog &)> fill = std::move(modals_.front());
-    modals_.pop_front();
-    return fill(dialog);
+    const std::unique_ptr<ExpectedModal> expected = take<ExpectedModal>("modal", dialog.objectName().toStdString());
+    const bool ok = expected && expected->Fill(dialog);
+    record({"modal", dialog.objectName(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    return ok;
 }
