@@ -4,6 +4,7 @@
 // fills the fields, reads them back to add or save a case, and shows and
 // closes the window. Closing only hides it; it lives as long as the program.
 #include <QMainWindow>
+#include <QSize>
 #include <QPalette>
 
 #include "platform/colors.h"
@@ -59,6 +60,9 @@ class TForm2 : public QMainWindow {
 public:
     TForm2(const TEditorHost &host, Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm2() override;
+
+    // Below this size the window's controls crowd and overlap.
+    static constexpr QSize MinimumSize{600, 640};
 
     // Handlers.
     void FormCreate();

@@ -1,6 +1,8 @@
 // TFajny: properties, cell drawing, focus and validation, change
 // notifications, clearing and moving to a cell. Sorting is in fajny_sort.cpp,
-// searching in fajny_search.cpp, row and column edits in fajny_edit.cpp.
+// searching in fajny_search.cpp, row and column edits in fajny_edit.cpp,
+// selection, extended keys and scroll bars in fajny_select.cpp, auto-sizing,
+// locating and text files in fajny_utils.cpp.
 #include "grid/fajny.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 
 #include "platform/canvas.h"
 #include "platform/colors.h"
+#include "platform/commandguard.h"
+#include "platform/dialogs.h"
 #include "resources/resources.h"
 
 namespace {
@@ -30,6 +34,10 @@ TFajny::TFajny(QWidget *parent)
     footerFont_ = font();
     footerFontColor_ = ColorToQColor(clWindowText);
     selectedRows_.push_back(FixedRows());
+    selectionAnchor_ = FixedRows();
+    lastTopRow_ = TopRow();
+    connectPaging();
+    UpdateScrollBars();
     RememberCell();
 }
 
@@ -385,17 +393,27 @@ void TFajny::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         ValidateCell();
+    const bool editing = EditorMode();
     TStringGrid::keyPressEvent(event);
+    if (extendedKeys_ && !editing)
+        extendedKey(event);
+}
+
+Dialogs &TFajny::GridDialogs()
+{
+    if (dialogs_)
+        return *dialogs_;
+    if (!ownDialogs_)
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+    return *ownDialogs_;
+}
+
+void TFajny::runGuarded(const std::function<void()> &action)
+{
+    RunGuarded(GridDialogs(), action);
 }
 
 // ---- Notifications -------------------------------------------------------------------------
-
-void TFajny::UpdateScrollBars()
-{
-    // Thumbs proportional to the visible part come with the scroll bar
-    // options; until then the base ranges are what the bars need.
-    UpdateScrollRange();
-}
 
 void TFajny::ColWidthsChanged()
 {

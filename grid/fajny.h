@@ -3,7 +3,9 @@
 // bevels, footer rows, a format event), marks the sort column with a glyph and
 // sorts its rows by a column, searches its cells with a remembered position,
 // and inserts, removes, moves, hides and shows rows and columns, remembering
-// the sizes of hidden ones.
+// the sizes of hidden ones. It selects several rows by mouse, fits column
+// widths and row heights to their texts, and reads and writes delimited text
+// files.
 //
 // Rows and columns are 0-based grid indices. Texts are Windows-1250 bytes, as
 // everywhere in the grid.
@@ -14,12 +16,14 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/alignment.h"
 #include "platform/stringgrid.h"
 
+class Dialogs;
 class QEnterEvent;
 
 // Letter case in searching.
@@ -84,10 +88,16 @@ public:
     int Find(int kind, int index) const;
     // Deletes the last entry of (kind, index), if any.
     void DeleteLast(int kind, int index);
-    // After inserting at index: entries at or after it move down by one.
-    void ShiftInserted(int kind, int index);
+    // After inserting count at index: entries at or after it move down by count.
+    void ShiftInserted(int kind, int index, int count = 1);
     // After removing index: entries after it move up by one.
     void ShiftRemoved(int kind, int index);
+    // After removing first .. last: what DeleteLast and ShiftRemoved for
+    // last down to first would leave, in one pass.
+    void RemoveRange(int kind, int first, int last);
+    // Sets the OldSize of the first entry of (kind, index); false when there
+    // is none.
+    bool SetFirst(int kind, int index, int oldSize);
     // Find for every index of first..last in one pass: -1 where there is none.
     std::vector<int> FindRange(int kind, int first, int last) const;
     // DeleteLast for every index first+i with take[i] set, in one pass.
@@ -234,6 +244,54 @@ public:
     virtual void ShowColumns(int first, int last);
     const TOldRowColValueList &OldSizes() const { return oldSizes_; }
 
+    // ---- Selection, keys, scroll bars ---------------------------------------------------
+    // Rows marked by selecting with the mouse while goRangeSelect is on:
+    // a click marks one row, Ctrl+click toggles one, Shift+click marks the
+    // rows from the anchor, dragging marks the rows passed over. Sorted.
+    const std::vector<int> &SelectedRows() const { return selectedRows_; }
+    int SelectionAnchor() const { return selectionAnchor_; }
+    // Thumbs as long as the visible part is of the whole (on by default);
+    // off, the scroll bars show a fixed small thumb.
+    bool ProportionalScrollBars() const { return proportionalScrollBars_; }
+    void SetProportionalScrollBars(bool value);
+    // Ctrl+Insert and Ctrl+Delete insert and remove a row, with Shift a column.
+    bool ExtendedKeys() const { return extendedKeys_; }
+    void SetExtendedKeys(bool value) { extendedKeys_ = value; }
+    // Sets the thumb sizes of the scroll bars from the visible part.
+    virtual void UpdateScrollBars();
+    // The thumb of a proportional bar over the range min .. max.
+    static int ProportionalThumb(int visible, int fixed, int count, int min, int max);
+
+    // ---- Auto-sizing, locating, text files ------------------------------------------------
+    // Fits the column width to its widest text in the font each cell is drawn
+    // with, plus the width of an "x".
+    virtual void AutoSizeColumn(int aCol);
+    virtual void AutoSizeColumns(bool includeFixed, int extra);
+    // Fits the row height to its tallest word-wrapped text, never lower than
+    // DefaultRowHeight. A hidden row stays hidden: its remembered height
+    // changes instead.
+    virtual void AutoSizeRow(int aRow);
+    virtual void AutoSizeRows(int first, int last);
+    // Only the rows of the range whose height is not 0 (is 0).
+    virtual void AutoSizeVisibleRows(int first, int last);
+    virtual void AutoSizeHiddenRows(int first, int last);
+    // The first cell, column by column, whose text equals text without
+    // regard to letter case; aCol and aRow stay when there is none.
+    virtual bool LocateText(const std::string &text, int &aCol, int &aRow);
+    // Replaces the contents by the lines of a delimited text file (Windows-1250
+    // bytes); the columns grow to the longest line. File errors are thrown as
+    // std::runtime_error with a message for the user.
+    virtual void LoadFromTextFile(const QString &fileName, char separator);
+    // Writes every cell, a line a row, the cells joined by separator.
+    virtual void SaveToTextFile(const QString &fileName, char separator);
+
+    // ---- Messages ---------------------------------------------------------------------------
+    // Where the grid shows its boxes, and the errors of the actions the user
+    // starts in it (a header-click sort, the extended keys): the owner's
+    // dialogs; the real boxes until the owner sets them.
+    void SetDialogs(Dialogs *dialogs) { dialogs_ = dialogs; }
+    Dialogs &GridDialogs();
+
     // ---- Clearing, current cell, validation ----------------------------------------------
     // Empty the cells of the range; false and nothing changed for an invalid
     // range. Clearing rows sets the sort direction back to ascending.
@@ -265,8 +323,11 @@ public:
     std::function<void()> OnMouseLeave;
 
 protected:
-    // Brings the scroll bars up to date after a change of sizes or counts.
-    virtual void UpdateScrollBars();
+    void UpdateScrollRange() override;
+    void TopLeftChanged() override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    // Runs an action the user started through the command guard.
+    void runGuarded(const std::function<void()> &action);
     // The format of a cell before the row-selection colours and the owner's
     // handler: footer look, alignment, bevel colours. Changes the brush and
     // font that format refers to for footer rows.
@@ -292,6 +353,8 @@ protected:
     // data row.
     std::vector<int> selectedRows_;
     bool IsRowSelected(int row) const;
+    // Marks or unmarks the rows between a and b (in any order) and repaints them.
+    void MarkRows(int a, int b, bool mark);
 
 private:
     // Takes goAlwaysShowEditor out of Options for the life of the object, so
@@ -302,6 +365,10 @@ private:
     void loadGlyph();
     void drawGlyph(QPainter &p, const QRect &cell, int x, int y) const;
     bool leavingWith(Qt::FocusReason reason) const;
+    void selectionPress(QMouseEvent *event);
+    void dragSelectionTo(int row);
+    void extendedKey(QKeyEvent *event);
+    void connectPaging();
     void sortByHeaderClick(QMouseEvent *event);
     int sortableLastRow() const;
     bool matchesSearch(const std::string &text) const;
@@ -309,6 +376,10 @@ private:
     bool advanceSearch();
     void showRange(bool rows, int first, int last);
     void hideRange(bool rows, int first, int last);
+    void insertRowsAt(int aRow, int count);
+    void insertColumnsAt(int aCol, int count);
+    void removeRowRange(int first, int last);
+    void removeColumnRange(int first, int last);
 
     // Search settings and state.
     TMSortType keyType_ = soString;
@@ -350,7 +421,6 @@ private:
     bool sortFooter_ = false;
     int sortExcludedRows_ = 0;
     TSortedList sortList_;
-    int pressCol_ = -1, pressRow_ = -1; // the cell a left-button press landed on
 
     // Edits.
     TOldRowColValueList oldSizes_;
@@ -362,4 +432,15 @@ private:
     std::string rememberedText_;
     // The grid or its in-place editor holds the focus within its window.
     bool hasFocus_ = false;
+
+    // Selection, keys, scroll bars.
+    int selectionAnchor_ = 0;
+    bool selectionDrag_ = false;
+    int lastDragRow_ = 0;
+    int lastTopRow_ = 0;
+    bool proportionalScrollBars_ = true;
+    bool extendedKeys_ = false;
+
+    Dialogs *dialogs_ = nullptr;
+    std::unique_ptr<Dialogs> ownDialogs_;
 };

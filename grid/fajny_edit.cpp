@@ -23,11 +23,11 @@ void TOldRowColValueList::DeleteLast(int kind, int index)
         }
 }
 
-void TOldRowColValueList::ShiftInserted(int kind, int index)
+void TOldRowColValueList::ShiftInserted(int kind, int index, int count)
 {
     for (Entry &e : entries_)
         if (e.Kind == kind && e.Index >= index)
-            ++e.Index;
+            e.Index += count;
 }
 
 void TOldRowColValueList::ShiftRemoved(int kind, int index)
@@ -35,6 +35,45 @@ void TOldRowColValueList::ShiftRemoved(int kind, int index)
     for (Entry &e : entries_)
         if (e.Kind == kind && e.Index > index)
             --e.Index;
+}
+
+void TOldRowColValueList::RemoveRange(int kind, int first, int last)
+{
+    // Removing last, then last - 1, ... deletes the last entry of each removed
+    // index; an entry of a removed index that survives (a row hidden twice)
+    // ends on first, and the entries below the range move up by its length.
+    const int removed = last - first + 1;
+    std::vector<char> deleted(size_t(removed), 0);
+    std::vector<char> drop(entries_.size(), 0);
+    for (size_t i = entries_.size(); i-- > 0;) {
+        const Entry &e = entries_[i];
+        if (e.Kind == kind && e.Index >= first && e.Index <= last && !deleted[size_t(e.Index - first)]) {
+            deleted[size_t(e.Index - first)] = 1;
+            drop[i] = 1;
+        }
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (drop[i])
+            continue;
+        Entry e = entries_[i];
+        if (e.Kind == kind && e.Index > last)
+            e.Index -= removed;
+        else if (e.Kind == kind && e.Index >= first)
+            e.Index = first;
+        entries_[kept++] = e;
+    }
+    entries_.resize(kept);
+}
+
+bool TOldRowColValueList::SetFirst(int kind, int index, int oldSize)
+{
+    for (Entry &e : entries_)
+        if (e.Kind == kind && e.Index == index) {
+            e.OldSize = oldSize;
+            return true;
+        }
+    return false;
 }
 
 std::vector<int> TOldRowColValueList::FindRange(int kind, int first, int last) const
@@ -137,36 +176,22 @@ void TFajny::InsertRow(int aRow)
 {
     if (aRow < 0 || aRow > RowCount())
         indexOutOfRange();
-    SetRowCount(RowCount() + 1);
-    oldSizes_.ShiftInserted(TOldRowColValueList::kRow, aRow);
-    MoveRowTo(RowCount() - 1, aRow);
-    EmptyRowTexts(aRow, aRow);
-    RememberCell();
-    SetRow(aRow);
-    if (OnRowInsert)
-        OnRowInsert(aRow);
+    insertRowsAt(aRow, 1);
 }
 
 void TFajny::InsertColumn(int aCol)
 {
     if (aCol < 0 || aCol > ColCount())
         indexOutOfRange();
-    SetColCount(ColCount() + 1);
-    oldSizes_.ShiftInserted(TOldRowColValueList::kColumn, aCol);
-    MoveColumnTo(ColCount() - 1, aCol);
-    EmptyColumnTexts(aCol, aCol);
-    RememberCell();
-    SetCol(aCol);
-    if (OnColumnInsert)
-        OnColumnInsert(aCol);
+    insertColumnsAt(aCol, 1);
 }
 
 bool TFajny::InsertRows(int aRow, int count)
 {
     if (aRow < 0 || aRow >= RowCount())
         return false;
-    for (int i = 0; i < count; ++i)
-        InsertRow(aRow);
+    if (count > 0)
+        insertRowsAt(aRow, count);
     return true;
 }
 
@@ -174,58 +199,60 @@ bool TFajny::InsertColumns(int aCol, int count)
 {
     if (aCol < 0 || aCol >= ColCount())
         return false;
-    for (int i = 0; i < count; ++i)
-        InsertColumn(aCol);
+    if (count > 0)
+        insertColumnsAt(aCol, count);
     return true;
+}
+
+// Inserting count rows one by one would move the rows below once for each;
+// the grid inserts them at once and reports each as inserting would.
+void TFajny::insertRowsAt(int aRow, int count)
+{
+    {
+        EditorSuspension suspension(*this);
+        InsertRowRange(aRow, count);
+    }
+    oldSizes_.ShiftInserted(TOldRowColValueList::kRow, aRow, count);
+    RememberCell();
+    SetRow(aRow);
+    if (OnRowInsert)
+        for (int i = 0; i < count; ++i)
+            OnRowInsert(aRow);
+}
+
+void TFajny::insertColumnsAt(int aCol, int count)
+{
+    {
+        EditorSuspension suspension(*this);
+        InsertColumnRange(aCol, count);
+    }
+    oldSizes_.ShiftInserted(TOldRowColValueList::kColumn, aCol, count);
+    RememberCell();
+    SetCol(aCol);
+    if (OnColumnInsert)
+        for (int i = 0; i < count; ++i)
+            OnColumnInsert(aCol);
 }
 
 void TFajny::RemoveRow(int aRow)
 {
     if (aRow < 0 || aRow >= RowCount())
         indexOutOfRange();
-    // Every selected row below the removed one moves up with its row, selected
-    // or not the removed one was.
-    std::vector<int> selected;
-    for (int r : selectedRows_)
-        if (r != aRow)
-            selected.push_back(r > aRow ? r - 1 : r);
-    selectedRows_ = std::move(selected);
-    EmptyRowTexts(aRow, aRow);
-    {
-        EditorSuspension suspension(*this);
-        oldSizes_.DeleteLast(TOldRowColValueList::kRow, aRow);
-        oldSizes_.ShiftRemoved(TOldRowColValueList::kRow, aRow);
-        DeleteRow(aRow);
-    }
-    RememberCell();
-    if (OnRowDelete)
-        OnRowDelete(aRow);
-    if (RowCount() - FixedRows() < footerRows_)
-        SetFooterRows(RowCount() - FixedRows());
+    removeRowRange(aRow, aRow);
 }
 
 void TFajny::RemoveColumn(int aCol)
 {
     if (aCol < 0 || aCol >= ColCount())
         indexOutOfRange();
-    EmptyColumnTexts(aCol, aCol);
-    {
-        EditorSuspension suspension(*this);
-        oldSizes_.DeleteLast(TOldRowColValueList::kColumn, aCol);
-        oldSizes_.ShiftRemoved(TOldRowColValueList::kColumn, aCol);
-        DeleteColumn(aCol);
-    }
-    RememberCell();
-    if (OnColumnDelete)
-        OnColumnDelete(aCol);
+    removeColumnRange(aCol, aCol);
 }
 
 bool TFajny::RemoveRows(int first, int last)
 {
     if (first < 0 || first >= RowCount() || last < first || last >= RowCount())
         return false;
-    for (int r = last; r >= first; --r)
-        RemoveRow(r);
+    removeRowRange(first, last);
     return true;
 }
 
@@ -233,9 +260,50 @@ bool TFajny::RemoveColumns(int first, int last)
 {
     if (first < 0 || first >= ColCount() || last < first || last >= ColCount())
         return false;
-    for (int c = last; c >= first; --c)
-        RemoveColumn(c);
+    removeColumnRange(first, last);
     return true;
+}
+
+// The rows go at once, in time linear in the grid's size; the remembered
+// sizes, the selection and the events end as removing last, then last - 1,
+// ... down to first would leave them.
+void TFajny::removeRowRange(int first, int last)
+{
+    const int removed = last - first + 1;
+    // Every selected row below the removed ones moves up with its row,
+    // selected or not the removed ones were.
+    std::vector<int> selected;
+    selected.reserve(selectedRows_.size());
+    for (int r : selectedRows_)
+        if (r < first)
+            selected.push_back(r);
+        else if (r > last)
+            selected.push_back(r - removed);
+    selectedRows_ = std::move(selected);
+    {
+        EditorSuspension suspension(*this);
+        oldSizes_.RemoveRange(TOldRowColValueList::kRow, first, last);
+        DeleteRowRange(first, last);
+    }
+    RememberCell();
+    if (OnRowDelete)
+        for (int r = last; r >= first; --r)
+            OnRowDelete(r);
+    if (RowCount() - FixedRows() < footerRows_)
+        SetFooterRows(RowCount() - FixedRows());
+}
+
+void TFajny::removeColumnRange(int first, int last)
+{
+    {
+        EditorSuspension suspension(*this);
+        oldSizes_.RemoveRange(TOldRowColValueList::kColumn, first, last);
+        DeleteColumnRange(first, last);
+    }
+    RememberCell();
+    if (OnColumnDelete)
+        for (int c = last; c >= first; --c)
+            OnColumnDelete(c);
 }
 
 // ---- Moving and exchanging ---------------------------------------------------------------

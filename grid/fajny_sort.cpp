@@ -235,16 +235,21 @@ void TFajny::Unsort()
 
 void TFajny::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint pos = event->position().toPoint();
-        MouseToCell(pos.x(), pos.y(), pressCol_, pressRow_);
-    }
     TStringGrid::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        runGuarded([&] { selectionPress(event); });
 }
 
 void TFajny::mouseReleaseEvent(QMouseEvent *event)
 {
-    sortByHeaderClick(event);
+    // The sort runs the owner's handlers and comparison; whatever they throw
+    // is shown like any failed command, and the release is still handled so
+    // that no drag state outlives the button.
+    runGuarded([&] { sortByHeaderClick(event); });
+    struct EndDrag {
+        bool &drag;
+        ~EndDrag() { drag = false; }
+    } endDrag{selectionDrag_};
     TStringGrid::mouseReleaseEvent(event);
 }
 
@@ -253,12 +258,10 @@ void TFajny::sortByHeaderClick(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     int col = -1, row = -1;
     MouseToCell(pos.x(), pos.y(), col, row);
-    // A press on a header cell starts a column move when moving is on; let go
-    // on the same cell, nothing moved and it was a click.
+    // A press on a header cell becomes a column move once the mouse has gone
+    // some way; after that the release ends the move and sorts nothing.
     const TGridState state = GridState();
-    const bool moving = state == gsColMoving || state == gsRowMoving;
-    const bool dragging = (moving && (col != pressCol_ || row != pressRow_)) || state == gsColSizing ||
-                          state == gsRowSizing;
+    const bool dragging = state != gsNormal && state != gsSelecting;
     const Qt::KeyboardModifiers modifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (!hasFocus() || !sortOnClick_ || dragging || FixedRows() <= 0 || (event->modifiers() & modifiers) ||
         event->buttons() != Qt::NoButton)

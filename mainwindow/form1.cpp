@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "help/fhelp.h"
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "platform/qtext.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(const QString &programDir, Dialogs &dialogs, QWidget *parent)
 {
     if (!ProgramDir.endsWith(QLatin1Char('/')))
         ProgramDir += QLatin1Char('/');
+    HelpFile = HelpFilePath(ProgramDir);
     setObjectName(QStringLiteral("Form1"));
     createControls();
     createMainMenu();
@@ -134,6 +136,8 @@ void TForm1::createControls()
     G1->SetSortColumn(2);
     G1->SetSortOnClick(true);
     G1->SetFooterColor(ColorToQColor(clMaroon));
+    G1->SetProportionalScrollBars(true);
+    G1->SetDialogs(&dialogs_);
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
     G1->OnDblClick = [this] { RunGuarded(dialogs_, [this] { G1DblClick(); }); };
@@ -242,9 +246,12 @@ void TForm1::createMainMenu()
     handle(OpenDB1, &TForm1::OtwieramDB1Click);
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
+    handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
 
     // Commands whose windows and dialogs are not part of the program yet.
-    for (QAction *pending : {Drukowanie1, nmuKalendarz, mnuFAQ, mnuAuthor})
+    handle(mnuFAQ, &TForm1::mnuFAQClick);
+    handle(mnuAuthor, &TForm1::mnuAuthorClick);
+    for (QAction *pending : {Drukowanie1})
         pending->setEnabled(false);
 }
 
@@ -263,6 +270,7 @@ void TForm1::FormCreate()
     // Reading the settings names the last database (and sets DatabasePath).
     if (QFileInfo(SettingsFilePath()).isFile())
         ReadSettings();
+    placeOnDesktop();
     SearchByRows = true;
     G1->SetUseFixed(hfNot); // searches leave out the header, "Nr" and ID
     Database.reset();
@@ -352,19 +360,30 @@ void TForm1::LoadCaseList()
         if (!table.AtEnd())
             for (size_t i = 0; i < columns.size(); ++i)
                 columns[i] = table.ColumnIndex(CaseTable::ColumnNames[i]);
+        // The list's texts stay where the result set holds them: the grid
+        // refers to them and keeps the result set alive while it does, so the
+        // process holds the text of the list once.
+        G1->ShareTexts(CurrentTable);
         for (int row = 1; !table.AtEnd(); ++row) {
             G1->SetCells(0, row, std::to_string(row));
-            for (size_t i = 0; i < columns.size(); ++i)
-                G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (const std::string *text = table.ValueTextRef(columns[i]))
+                    G1->SetCellsShared(int(i) + 1, row, *text);
+                else
+                    G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+            }
             table.GoNext();
         }
         // One scheduled repaint covers every row written above.
         G1->InvalidateGrid();
+        ApplyRowHeights();
     } catch (const std::exception &) {
         dialogs_.MessageDlg(kReadError, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
         hideDetailColumns();
     }
     enableRegenerate();
+    if (OnCaseListLoaded)
+        OnCaseListLoaded();
 }
 
 void TForm1::ReloadCaseList()
@@ -376,18 +395,20 @@ void TForm1::ReloadCaseList()
 void TForm1::QuerySortedCases()
 {
     const std::string sql = CaseTable::ListQuery(SortMode);
-    if (sql.empty()) {
-        CurrentTable.reset();
+    // The last list goes before the new one is read, so that a reload never
+    // holds two lists at once.
+    CurrentTable.reset();
+    if (sql.empty())
         return;
-    }
     CurrentTable = Database->RunQuery(sql);
     markSortColumn();
 }
 
 void TForm1::ApplyRowHeights()
 {
-    for (int row = 0; row < G1->RowCount(); ++row)
-        G1->SetRowHeights(row, RowHeight);
+    // Every row, the header included and the rows of every later load too:
+    // the grid's default height is the list's row height from now on.
+    G1->SetDefaultRowHeight(RowHeight);
     G1->InvalidateGrid();
 }
 

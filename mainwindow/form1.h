@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "editor/form2.h"
 #include "grid/fajny.h"
@@ -32,6 +34,15 @@ public:
     // The record editor, created right after this window (see CreateWindows).
     void SetEditor(TForm2 *form2) { Form2 = form2; }
     TEditorHost EditorHost();
+    // The calendar window, created once at start (see CreateWindows).
+    void SetCalendar(QWidget *calendarBrowser) { CalendarBrowser = calendarBrowser; }
+    // Told after every load of the case list, successful or not.
+    std::function<void()> OnCaseListLoaded;
+    // Visits every case of the list as the grid holds it, with its Termin,
+    // Klient and Sprawa texts.
+    void ForEachListedCase(
+        const std::function<void(std::string_view termin, std::string_view klient, std::string_view sprawa)> &visit)
+        const;
 
     // Handlers.
     void FormCreate();
@@ -54,6 +65,9 @@ public:
     void Nowa1Click();
     void OtwieramDB1Click();
     void Koniec1Click();
+    void nmuKalendarzClick();
+    void mnuFAQClick();
+    void mnuAuthorClick();
 
     // Record commands (also the record editor's buttons).
     void PokazRekordu1Click();
@@ -87,6 +101,9 @@ public:
 
     // State.
     QString ProgramDir;   // with a trailing separator
+    // The help file F1 shows: beside the program by default; an installed
+    // program's start-up points it at the user's or the installation's copy.
+    QString HelpFile;
     QString DatabasePath; // the open database file; Label2 shows its name
     SQLiteDatabasePtr Database;
     SQLiteTablePtr CurrentTable;
@@ -107,6 +124,7 @@ public:
     TFontChoice GridFont{QStringLiteral("Arial"), 10, 1, clBlack};
 
     TForm2 *Form2 = nullptr;
+    QWidget *CalendarBrowser = nullptr;
 
     // Every sort the window asks of G1: the kind detected, ascending.
     const TSortOptions DefaultSortOptions{};
@@ -153,6 +171,8 @@ private:
     bool editorShown() const;
     void openChosenDatabase(const QString &path);
     void applyGridFont();
+    QSize mainWindowMinimum() const;
+    void placeOnDesktop();
     bool requireDatabase();
     bool askToDropChanges();
     void moveToRow(int row);

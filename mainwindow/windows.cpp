@@ -16,5 +16,12 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *pri
     windows.finddlg = std::make_unique<Tfinddlg>(dialogs);
     windows.FDruk = std::make_unique<TFDruk>(*printer, dialogs);
     windows.Form2->SetPrintWindow(windows.FDruk.get());
+    windows.CalendarBrowser = std::make_unique<TCalendarBrowser>(dialogs);
+    TForm1 *form1 = windows.Form1.get();
+    TCalendarBrowser *calendar = windows.CalendarBrowser.get();
+    calendar->SetCaseSource([form1](const TCaseVisitor &visit) { form1->ForEachListedCase(visit); });
+    form1->SetCalendar(calendar);
+    form1->OnCaseListLoaded = [calendar] { calendar->CaseListChanged(); };
+    windows.Fhelp = std::make_unique<TFhelp>(windows.Form1->HelpFile, dialogs);
     return windows;
 }

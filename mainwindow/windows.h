@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include "calendar/calendarbrowser.h"
 #include "editor/form2.h"
+#include "help/fhelp.h"
 #include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
 #include "pages/fdruk.h"
@@ -23,6 +25,9 @@ struct TWindows {
     // Made at start as the program always has; each search makes its own.
     std::unique_ptr<Tfinddlg> finddlg;
     std::unique_ptr<TFDruk> FDruk;
+    std::unique_ptr<TCalendarBrowser> CalendarBrowser;
+    // Made at start too; each F1 shows a viewer of its own.
+    std::unique_ptr<TFhelp> Fhelp;
 };
 
 TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *printer = nullptr);

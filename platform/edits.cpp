@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QValidator>
@@ -138,26 +140,133 @@ bool TEdit::event(QEvent *event)
 
 // ---------------------------------------------------------------- TMemo
 
+namespace {
+
+bool isBlankChar(QChar ch)
+{
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t');
+}
+
+// The widget's text for a stored text: one '\n' for each line break (CR LF,
+// a lone CR or a lone LF) and the display-only cuts of long lines, whose
+// offsets in the result go to cuts. A cut is a line separator inside a
+// paragraph of the widget, or a new paragraph about every thousand
+// characters: the widget lays out a paragraph as a whole when it comes into
+// view, and many short paragraphs cost it time of their own.
+QString shownText(const QString &text, std::vector<int> &cuts)
+{
+    constexpr int kPiece = 1024; // text with blanks: cut after the last blank of a piece
+    constexpr int kRun = 64;     // a run without blanks: cut every kRun characters
+    QString out;
+    out.reserve(text.size() + text.size() / kRun + 1);
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    qsizetype paragraph = 0; // where the widget's current paragraph starts in out
+    auto cut = [&] {
+        cuts.push_back(int(out.size()));
+        if (out.size() - paragraph >= kPiece) {
+            out.append(QChar(QChar::ParagraphSeparator));
+            paragraph = out.size();
+        } else {
+            out.append(QChar(QChar::LineSeparator));
+        }
+    };
+    for (;;) {
+        qsizetype end = i;
+        while (end < n && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
+            ++end;
+        // One line of text is [i, end).
+        if (end - i <= TMemo::LongLine) {
+            out.append(QStringView(text).mid(i, end - i));
+        } else {
+            qsizetype from = i;
+            while (end - from > kPiece) {
+                qsizetype at = from + kPiece;
+                while (at > from && !isBlankChar(text.at(at - 1)))
+                    --at;
+                if (at == from) // no blank in the piece: part of a run without blanks
+                    at = from + kRun;
+                out.append(QStringView(text).mid(from, at - from));
+                cut();
+                from = at;
+            }
+            out.append(QStringView(text).mid(from, end - from));
+        }
+        if (end >= n)
+            break;
+        out.append(QLatin1Char('\n'));
+        paragraph = out.size();
+        i = end + (text.at(end) == QLatin1Char('\r') && end + 1 < n && text.at(end + 1) == QLatin1Char('\n') ? 2 : 1);
+    }
+    return out;
+}
+
+bool hasLongLine(const QString &text)
+{
+    qsizetype line = 0;
+    for (QChar ch : text) {
+        line = (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) ? 0 : line + 1;
+        if (line > TMemo::LongLine)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TMemo::TMemo(Dialogs &dialogs, QWidget *parent) : QPlainTextEdit(parent), dialogs_(dialogs)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChange, this, &TMemo::contentsChanged);
+}
+
+void TMemo::contentsChanged(int position, int removed, int added)
+{
+    if (setting_)
+        return;
+    exact_.reset();
+    // Cuts inside the removed text go with it; those behind it move.
+    const auto first = std::lower_bound(cuts_.begin(), cuts_.end(), position);
+    const auto last = std::lower_bound(first, cuts_.end(), position + removed);
+    const auto kept = cuts_.erase(first, last);
+    for (auto it = kept; it != cuts_.end(); ++it)
+        *it += added - removed;
 }
 
 std::string TMemo::Text() const
 {
+    if (exact_)
+        return *exact_;
     // The raw text, not toPlainText(), which turns non-breaking spaces (a
     // Windows-1250 character like any other) into plain blanks. Paragraphs
     // and the line breaks of Shift+Enter both end a line of the stored text.
-    QString text = document()->toRawText();
-    const QString crlf = QStringLiteral("\r\n");
-    text.replace(QChar::ParagraphSeparator, crlf);
-    text.replace(QChar::LineSeparator, crlf);
+    const QString raw = document()->toRawText();
+    QString text;
+    text.reserve(raw.size() + raw.size() / 16);
+    auto cut = cuts_.begin();
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar ch = raw.at(i);
+        if (cut != cuts_.end() && *cut == i) {
+            ++cut;
+            continue;
+        }
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            text.append(QLatin1String("\r\n"));
+        else
+            text.append(ch);
+    }
     return fromQString(text);
 }
 
 void TMemo::SetText(const std::string &text)
 {
-    setPlainText(toQString(text));
+    std::vector<int> cuts;
+    const QString shown = shownText(toQString(text), cuts);
+    setting_ = true;
+    setPlainText(shown);
+    setting_ = false;
+    cuts_ = std::move(cuts);
+    exact_ = text;
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
@@ -167,6 +276,24 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         if (!bad.isEmpty()) {
             event->accept();
             tellRefused(dialogs_, bad, false);
+            return;
+        }
+    }
+    // Backspace at the start of a piece of a long line, or Delete at its
+    // end, means the character across the cut, as with a wrapped line.
+    const bool back = event->matches(QKeySequence::Backspace) || event->key() == Qt::Key_Backspace;
+    const bool forward = event->matches(QKeySequence::Delete);
+    if ((back || forward) && !textCursor().hasSelection() && !cuts_.empty()) {
+        const int at = textCursor().position();
+        const int cutPosition = back ? at - 1 : at;
+        if (std::binary_search(cuts_.begin(), cuts_.end(), cutPosition)) {
+            QTextCursor cursor = textCursor();
+            cursor.setPosition(back ? cutPosition : at + 1);
+            if (back ? cursor.position() > 0 : !cursor.atEnd()) {
+                back ? cursor.deletePreviousChar() : cursor.deleteChar();
+                setTextCursor(cursor);
+            }
+            event->accept();
             return;
         }
     }
@@ -187,15 +314,32 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-// Every paste comes here: the paste key, the context menu, a middle click.
+// Every paste comes here: the paste key, the context menu, a middle click, a drop.
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
-    const QString bad = source && source->hasText() ? unencodableCharacter(source->text()) : QString();
+    const QString pasted = source && source->hasText() ? source->text() : QString();
+    const QString bad = unencodableCharacter(pasted);
     if (!bad.isEmpty()) {
         tellRefused(dialogs_, bad, true);
         return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    if (!hasLongLine(pasted)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // A long line is pasted in pieces, as SetText shows it.
+    std::vector<int> cuts;
+    const QString shown = shownText(pasted, cuts);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const int at = cursor.position();
+    cursor.insertText(shown);
+    cursor.endEditBlock();
+    for (int cut : cuts)
+        cuts_.insert(std::upper_bound(cuts_.begin(), cuts_.end(), at + cut), at + cut);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TMemo::dropEvent(QDropEvent *event)
@@ -321,6 +465,11 @@ public:
 TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent), mask_(new Mask(this))
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { mask_->shown = text; });
+    // Only the user's edits (not the program's setText) replace a stored text.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        stored_.reset();
+        setToolTip(QString());
+    });
     setValidator(mask_);
     setInputMethodHints(Qt::ImhDigitsOnly);
     setText(emptyMask(mask_->blank));
@@ -328,6 +477,8 @@ TMaskEdit::TMaskEdit(QWidget *parent) : QLineEdit(parent), mask_(new Mask(this))
 
 std::string TMaskEdit::Text() const
 {
+    if (stored_)
+        return *stored_;
     QString shown = text();
     shown.replace(QLatin1Char('x'), QLatin1Char(' '));
     return fromQString(shown);
@@ -341,11 +492,18 @@ void TMaskEdit::SetText(const std::string &text)
         if (!isSeparatorAt(i) && text[size_t(i)] >= '0' && text[size_t(i)] <= '9')
             shown[i] = QLatin1Char(text[size_t(i)]);
     setText(shown);
+    if (fromQString(QString(shown).replace(QLatin1Char('x'), QLatin1Char(' '))) == text) {
+        stored_.reset();
+        setToolTip(QString());
+    } else {
+        stored_ = text;
+        setToolTip(QStringLiteral("Zapisany termin: „%1”").arg(toQString(text)));
+    }
 }
 
 void TMaskEdit::Clear()
 {
-    SetText(std::string());
+    SetText(EmptyText);
 }
 
 void TMaskEdit::showBlanksAs(QChar blank)

@@ -6,7 +6,9 @@
 // so what the user sees is always exactly what will be saved.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Dialogs;
 class QValidator;
@@ -44,16 +46,29 @@ private:
     int maxLength_ = 32767;
 };
 
-// A multi-line memo with a vertical scroll bar. Text() gives CR LF line ends
-// whatever the widget uses inside; SetText takes CR LF, and a lone CR or LF
-// (texts from elsewhere) also breaks the line, so it comes back as CR LF.
+// A multi-line memo with a vertical scroll bar.
+//
+// What the program sets comes back byte for byte: Text() gives exactly the
+// text of the last SetText (lone CR or LF, NUL, any byte) until the user
+// edits the memo. After an edit Text() reads the widget, every line ending
+// CR LF (paragraphs and Shift+Enter breaks alike).
+//
+// A line of many thousand characters (an encrypted note is one line of
+// hexadecimal digits) would make the widget lay out the whole line at once,
+// which takes minutes for megabytes. Such a line is shown in pieces, each
+// piece a line of the widget: text with blanks is cut after a blank about
+// every thousand characters, a run without blanks every 64 characters. The
+// cuts are for the eye only: Text() leaves them out, also after edits.
 class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(Dialogs &dialogs, QWidget *parent = nullptr);
 
     std::string Text() const;
     void SetText(const std::string &text);
-    void Clear() { clear(); }
+    void Clear() { SetText(std::string()); }
+
+    // Lines longer than this are shown in pieces.
+    static constexpr int LongLine = 4096;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,7 +77,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void contentsChanged(int position, int removed, int added);
     Dialogs &dialogs_;
+    std::optional<std::string> exact_; // the text as set, until the user edits
+    std::vector<int> cuts_;            // document positions of the display-only breaks, ascending
+    bool setting_ = false;
 };
 
 // The date box: four, two and two digits with "-" between them. The text is
@@ -83,10 +102,12 @@ public:
     static const std::string EmptyText; // "    -  -  "
 
     std::string Text() const;
-    // A stored text is read position by position: a digit at a digit position
-    // of the mask is kept, everything else (other separators, letters, what
-    // lies beyond the tenth character) is dropped. "2024/05/01" and
-    // "2024.05.01" from older databases thus read as "2024-05-01".
+    // A stored text is shown position by position: a digit at a digit
+    // position of the mask is kept, everything else (other separators,
+    // letters, what lies beyond the tenth character) is left out, so
+    // "2024/05/01" shows as "2024-05-01". A text that does not fit the mask
+    // ("2024-05-01 rano", "pilne") is kept as it was: Text() gives it back
+    // unchanged until the user edits the box, and the box's tool tip shows it.
     void SetText(const std::string &text);
     void Clear();
 
@@ -98,4 +119,5 @@ private:
     class Mask;
     void showBlanksAs(QChar blank);
     Mask *mask_;
+    std::optional<std::string> stored_; // a stored text that does not fit the mask
 };

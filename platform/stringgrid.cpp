@@ -1,4 +1,5 @@
-// TStringGrid: cells, counts, sizes, properties and geometry. Painting is in
+// TStringGrid: counts, sizes, properties, scrolling and geometry. Cells and
+// structural changes are in stringgrid_cells.cpp, painting in
 // stringgrid_paint.cpp, mouse and keys in stringgrid_input.cpp, the in-place
 // editor in stringgrid_editor.cpp.
 #include "platform/stringgrid.h"
@@ -11,33 +12,9 @@
 
 namespace {
 
-const std::string kEmpty;
-
 [[noreturn]] void indexOutOfRange()
 {
     throw std::out_of_range("Grid index out of range");
-}
-
-// Moves element from to position to, shifting the ones between by one.
-template <typename T>
-void moveElement(std::vector<T> &v, int from, int to)
-{
-    if (from < to)
-        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
-    else
-        std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
-}
-
-// Where an index ends up when the element at from moves to to.
-int movedIndex(int index, int from, int to)
-{
-    if (index == from)
-        return to;
-    if (from < to && index > from && index <= to)
-        return index - 1;
-    if (to < from && index >= to && index < from)
-        return index + 1;
-    return index;
 }
 
 // The current index kept within the non-fixed cells; with none, the one just
@@ -54,7 +31,10 @@ int clampToData(int index, int fixed, int count)
 TStringGrid::TStringGrid(QWidget *parent)
     : QAbstractScrollArea(parent)
 {
-    colWidths_.assign(size_t(colCount_), defaultColWidth_);
+    colSizes_.SetDefault(64);
+    colSizes_.Resize(colCount_);
+    rowSizes_.SetDefault(24);
+    rowSizes_.Resize(rowCount_);
     color_ = palette().color(QPalette::Active, QPalette::Base);
     fixedColor_ = palette().color(QPalette::Active, QPalette::Button);
     fontColor_ = palette().color(QPalette::Active, QPalette::Text);
@@ -74,144 +54,6 @@ TStringGrid::~TStringGrid()
         editor_->removeEventFilter(this);
 }
 
-// ---- Cells -----------------------------------------------------------------
-
-const std::string &TStringGrid::Cells(int col, int row) const
-{
-    if (col < 0 || row < 0 || size_t(row) >= cells_.size())
-        return kEmpty;
-    const auto &line = cells_[size_t(row)];
-    return size_t(col) < line.size() ? line[size_t(col)] : kEmpty;
-}
-
-void TStringGrid::SetCells(int col, int row, std::string text)
-{
-    if (col < 0 || row < 0)
-        indexOutOfRange();
-    if (size_t(row) >= cells_.size()) {
-        if (text.empty())
-            return;
-        // A list is written row by row: room for all rows at once spares
-        // moving every row again and again while it grows.
-        cells_.reserve(std::max(size_t(row) + 1, size_t(rowCount_)));
-        cells_.resize(size_t(row) + 1);
-    }
-    auto &line = cells_[size_t(row)];
-    if (size_t(col) >= line.size()) {
-        if (text.empty())
-            return;
-        line.reserve(std::max(size_t(col) + 1, size_t(colCount_)));
-        line.resize(size_t(col) + 1);
-    }
-    line[size_t(col)] = std::move(text);
-    // Loading a long list writes many cells; only those that can be on screen
-    // are worth the geometry work.
-    if (isVisible() && col < colCount_ && row < rowCount_ && (row < fixedRows_ || row >= topRow_))
-        InvalidateCell(col, row);
-}
-
-void TStringGrid::ClearCells()
-{
-    cells_.clear();
-    cells_.shrink_to_fit();
-    InvalidateGrid();
-}
-
-std::vector<std::string> TStringGrid::Rows(int row) const
-{
-    std::vector<std::string> out;
-    out.reserve(size_t(colCount_));
-    for (int c = 0; c < colCount_; ++c)
-        out.push_back(Cells(c, row));
-    return out;
-}
-
-std::vector<std::string> TStringGrid::Cols(int col) const
-{
-    std::vector<std::string> out;
-    out.reserve(size_t(rowCount_));
-    for (int r = 0; r < rowCount_; ++r)
-        out.push_back(Cells(col, r));
-    return out;
-}
-
-void TStringGrid::SetRows(int row, std::vector<std::string> texts)
-{
-    if (row < 0)
-        indexOutOfRange();
-    if (size_t(row) < cells_.size()) {
-        auto &line = cells_[size_t(row)];
-        for (size_t c = 0; c < line.size() && c < size_t(colCount_); ++c)
-            line[c].clear();
-    }
-    for (size_t c = 0; c < texts.size(); ++c)
-        SetCells(int(c), row, std::move(texts[c]));
-    InvalidateRow(row);
-}
-
-void TStringGrid::SetCols(int col, std::vector<std::string> texts)
-{
-    if (col < 0)
-        indexOutOfRange();
-    for (size_t r = 0; r < cells_.size() && r < size_t(rowCount_); ++r)
-        if (size_t(col) < cells_[r].size())
-            cells_[r][size_t(col)].clear();
-    for (size_t r = 0; r < texts.size(); ++r)
-        SetCells(col, int(r), std::move(texts[r]));
-    InvalidateCol(col);
-}
-
-void TStringGrid::EmptyRowTexts(int first, int last)
-{
-    first = std::max(first, 0);
-    if (last < first || size_t(first) >= cells_.size())
-        return;
-    if (size_t(last) >= cells_.size() - 1) {
-        // Nothing stored below the range: the rows simply go.
-        cells_.resize(size_t(first));
-        if (first == 0)
-            cells_.shrink_to_fit();
-    } else {
-        for (size_t r = size_t(first); r <= size_t(last); ++r)
-            std::vector<std::string>().swap(cells_[r]);
-    }
-    InvalidateGrid();
-}
-
-void TStringGrid::EmptyColumnTexts(int first, int last)
-{
-    first = std::max(first, 0);
-    if (last < first)
-        return;
-    for (auto &line : cells_)
-        for (size_t c = size_t(first); c <= size_t(last) && c < line.size(); ++c)
-            std::string().swap(line[c]);
-    InvalidateGrid();
-}
-
-void TStringGrid::ReorderRowTexts(int first, const std::vector<int> &source)
-{
-    const int n = int(source.size());
-    if (first < 0)
-        indexOutOfRange();
-    std::vector<char> seen(size_t(n), 0);
-    for (int s : source) {
-        if (s < first || s >= first + n || seen[size_t(s - first)])
-            throw std::invalid_argument("ReorderRowTexts: not a permutation of the rows");
-        seen[size_t(s - first)] = 1;
-    }
-    if (n == 0 || size_t(first) >= cells_.size())
-        return; // every row of the range is empty
-    if (cells_.size() < size_t(first + n))
-        cells_.resize(size_t(first + n));
-    std::vector<std::vector<std::string>> moved(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        moved[size_t(i)] = std::move(cells_[size_t(source[size_t(i)])]);
-    for (int i = 0; i < n; ++i)
-        cells_[size_t(first + i)] = std::move(moved[size_t(i)]);
-    InvalidateGrid();
-}
-
 // ---- Counts and sizes --------------------------------------------------------
 
 void TStringGrid::SetColCount(int value)
@@ -222,7 +64,7 @@ void TStringGrid::SetColCount(int value)
     const int oldCols = colCount_;
     colCount_ = value;
     fixedCols_ = std::min(fixedCols_, value);
-    colWidths_.resize(size_t(value), defaultColWidth_);
+    colSizes_.Resize(value);
     if (value < oldCols)
         for (auto &line : cells_)
             if (line.size() > size_t(value))
@@ -242,12 +84,13 @@ void TStringGrid::SetRowCount(int value)
     const int oldRows = rowCount_;
     rowCount_ = value;
     fixedRows_ = std::min(fixedRows_, value);
-    if (!rowHeights_.empty())
-        rowHeights_.resize(size_t(value), defaultRowHeight_);
+    rowSizes_.Resize(value);
     if (cells_.size() > size_t(value)) {
         cells_.resize(size_t(value));
-        if (value == 0)
+        if (value == 0) {
             cells_.shrink_to_fit();
+            textOwners_.clear();
+        }
     }
     clampCurrent();
     UpdateScrollRange();
@@ -287,8 +130,8 @@ void TStringGrid::SetFixedRows(int value)
 int TStringGrid::ColWidths(int col) const
 {
     if (col < 0 || col >= colCount_)
-        return defaultColWidth_;
-    return colWidths_[size_t(col)];
+        return colSizes_.Default();
+    return colSizes_.Size(col);
 }
 
 void TStringGrid::SetColWidths(int col, int width)
@@ -296,9 +139,9 @@ void TStringGrid::SetColWidths(int col, int width)
     if (col < 0 || col >= colCount_)
         indexOutOfRange();
     width = std::max(0, width);
-    if (colWidths_[size_t(col)] == width)
+    if (colSizes_.Size(col) == width)
         return;
-    colWidths_[size_t(col)] = width;
+    colSizes_.SetSize(col, width);
     UpdateScrollRange();
     placeEditor();
     InvalidateGrid();
@@ -307,9 +150,9 @@ void TStringGrid::SetColWidths(int col, int width)
 
 int TStringGrid::RowHeights(int row) const
 {
-    if (row < 0 || row >= rowCount_ || rowHeights_.empty())
-        return defaultRowHeight_;
-    return rowHeights_[size_t(row)];
+    if (row < 0 || row >= rowCount_)
+        return rowSizes_.Default();
+    return rowSizes_.Size(row);
 }
 
 void TStringGrid::SetRowHeights(int row, int height)
@@ -319,25 +162,17 @@ void TStringGrid::SetRowHeights(int row, int height)
     height = std::max(0, height);
     if (RowHeights(row) == height)
         return;
-    ensureRowHeights();
-    rowHeights_[size_t(row)] = height;
+    rowSizes_.SetSize(row, height);
     UpdateScrollRange();
     placeEditor();
     InvalidateGrid();
     RowHeightsChanged();
 }
 
-void TStringGrid::ensureRowHeights()
-{
-    if (rowHeights_.empty())
-        rowHeights_.assign(size_t(rowCount_), defaultRowHeight_);
-}
-
 void TStringGrid::SetDefaultColWidth(int width)
 {
     width = std::max(0, width);
-    defaultColWidth_ = width;
-    colWidths_.assign(size_t(colCount_), width);
+    colSizes_.SetDefault(width);
     UpdateScrollRange();
     placeEditor();
     InvalidateGrid();
@@ -347,9 +182,7 @@ void TStringGrid::SetDefaultColWidth(int width)
 void TStringGrid::SetDefaultRowHeight(int height)
 {
     height = std::max(0, height);
-    defaultRowHeight_ = height;
-    rowHeights_.clear();
-    rowHeights_.shrink_to_fit();
+    rowSizes_.SetDefault(height);
     UpdateScrollRange();
     placeEditor();
     InvalidateGrid();
@@ -617,8 +450,7 @@ void TStringGrid::SetDefaultDrawing(bool on)
 TStringGrid::Axis TStringGrid::axis(bool vertical) const
 {
     Axis a;
-    a.grid = this;
-    a.vertical = vertical;
+    a.sizes = vertical ? &rowSizes_ : &colSizes_;
     if (vertical) {
         a.count = rowCount_;
         a.fixed = fixedRows_;
@@ -682,96 +514,6 @@ void TStringGrid::InvalidateCol(int col)
 void TStringGrid::InvalidateGrid()
 {
     viewport()->update();
-}
-
-// ---- Structure ----------------------------------------------------------------------
-
-void TStringGrid::MoveColRow(bool isColumn, int from, int to)
-{
-    const int count = isColumn ? colCount_ : rowCount_;
-    if (from < 0 || to < 0 || from >= count || to >= count)
-        indexOutOfRange();
-    if (from == to)
-        return;
-    hideEditor();
-    const size_t low = size_t(std::min(from, to)), high = size_t(std::max(from, to));
-    if (isColumn) {
-        for (auto &line : cells_) {
-            if (line.size() <= low)
-                continue;
-            if (line.size() <= high)
-                line.resize(high + 1);
-            moveElement(line, from, to);
-        }
-        moveElement(colWidths_, from, to);
-        curCol_ = movedIndex(curCol_, from, to);
-        anchorCol_ = movedIndex(anchorCol_, from, to);
-    } else {
-        if (cells_.size() > low) {
-            if (cells_.size() <= high)
-                cells_.resize(high + 1);
-            moveElement(cells_, from, to);
-        }
-        if (!rowHeights_.empty())
-            moveElement(rowHeights_, from, to);
-        curRow_ = movedIndex(curRow_, from, to);
-        anchorRow_ = movedIndex(anchorRow_, from, to);
-    }
-    clampCurrent();
-    UpdateScrollRange();
-    InvalidateGrid();
-    if (isColumn) {
-        ColumnMoved(from, to);
-        ColWidthsChanged();
-    } else {
-        RowMoved(from, to);
-        if (!rowHeights_.empty())
-            RowHeightsChanged();
-    }
-}
-
-void TStringGrid::DeleteRow(int row)
-{
-    if (row < 0 || row >= rowCount_)
-        indexOutOfRange();
-    hideEditor();
-    const int oldRows = rowCount_;
-    if (size_t(row) < cells_.size())
-        cells_.erase(cells_.begin() + row);
-    if (!rowHeights_.empty())
-        rowHeights_.erase(rowHeights_.begin() + row);
-    --rowCount_;
-    fixedRows_ = std::min(fixedRows_, rowCount_);
-    if (curRow_ > row)
-        --curRow_;
-    if (anchorRow_ > row)
-        --anchorRow_;
-    clampCurrent();
-    UpdateScrollRange();
-    InvalidateGrid();
-    SizeChanged(colCount_, oldRows);
-}
-
-void TStringGrid::DeleteColumn(int col)
-{
-    if (col < 0 || col >= colCount_)
-        indexOutOfRange();
-    hideEditor();
-    const int oldCols = colCount_;
-    for (auto &line : cells_)
-        if (size_t(col) < line.size())
-            line.erase(line.begin() + col);
-    colWidths_.erase(colWidths_.begin() + col);
-    --colCount_;
-    fixedCols_ = std::min(fixedCols_, colCount_);
-    if (curCol_ > col)
-        --curCol_;
-    if (anchorCol_ > col)
-        --anchorCol_;
-    clampCurrent();
-    UpdateScrollRange();
-    InvalidateGrid();
-    SizeChanged(oldCols, rowCount_);
 }
 
 // ---- Default hooks --------------------------------------------------------------------

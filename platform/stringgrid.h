@@ -16,8 +16,12 @@
 #include <QColor>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/celltext.h"
+#include "platform/gridsizes.h"
 
 class QLineEdit;
 class QPainter;
@@ -70,8 +74,14 @@ public:
     // Any non-negative index may be stored, also beyond the counts; a negative
     // one throws std::out_of_range.
     void SetCells(int col, int row, std::string text);
-    // Empties every cell of every row.
+    // Empties every cell of every row and lets go of every shared text.
     void ClearCells();
+    // A loaded list without a second copy of its text: ShareTexts keeps owner
+    // alive until ClearCells (or the grid's end), and SetCellsShared makes a
+    // cell refer to text, which owner must hold unchanged all that time.
+    // Writing such a cell later gives it a text of its own.
+    void ShareTexts(std::shared_ptr<const void> owner);
+    void SetCellsShared(int col, int row, const std::string &text);
     // The texts of columns 0 .. ColCount-1 of a row / rows 0 .. RowCount-1 of
     // a column.
     std::vector<std::string> Rows(int row) const;
@@ -111,9 +121,9 @@ public:
     int RowHeights(int row) const;
     void SetRowHeights(int row, int height);
     // Setting a default resets every column width (row height) to it.
-    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultColWidth() const { return colSizes_.Default(); }
     void SetDefaultColWidth(int width);
-    int DefaultRowHeight() const { return defaultRowHeight_; }
+    int DefaultRowHeight() const { return rowSizes_.Default(); }
     void SetDefaultRowHeight(int height);
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int width);
@@ -157,6 +167,9 @@ public:
     // OnDrawCell and the owner paints everything.
     bool DefaultDrawing() const { return defaultDrawing_; }
     void SetDefaultDrawing(bool on);
+    // A press on a header cell with row or column moving on starts the move
+    // only when the mouse has gone the platform's drag distance with the
+    // button held; until then the state stays normal.
     TGridState GridState() const { return state_; }
     // The painter of the paint in progress, prepared for the cell being drawn
     // (brush: its fill, pen: its text colour, font: the grid's). Null outside
@@ -192,6 +205,15 @@ public:
     // its index within the new count.
     void DeleteRow(int row);
     void DeleteColumn(int col);
+    // The same for rows (columns) first .. last at once, in time linear in
+    // the grid's size. The current cell on a removed row (column) goes to
+    // first, as one removal after another would take it.
+    void DeleteRowRange(int first, int last);
+    void DeleteColumnRange(int first, int last);
+    // Inserts count empty rows (columns) of the default size before index at
+    // (at may equal the count); the current cell moves with its row (column).
+    void InsertRowRange(int at, int count);
+    void InsertColumnRange(int at, int count);
 
     // ---- Events (fired by the default implementations of the hooks) -------
     std::function<void()> OnClick;
@@ -257,8 +279,11 @@ private:
     struct Axis;
     Axis axis(bool vertical) const;
 
-    void ensureRowHeights();
     void clampCurrent();
+    // The cell to write, made when text is not empty; nullptr when an empty
+    // text would go to a cell that was never stored (nothing to do).
+    TCellText *cellForWriting(int col, int row, bool empty);
+    void cellWritten(int col, int row);
     void setTopLeft(int left, int top);
     void syncScrollBars();
     void selectionChanged(int oldRow, int oldCol, const TGridRect &oldSel);
@@ -275,16 +300,15 @@ private:
     void editorKey(QKeyEvent *event);
 
     // Texts by row; a row holds as many columns as were ever written in it.
-    std::vector<std::vector<std::string>> cells_;
+    std::vector<std::vector<TCellText>> cells_;
+    // What the shared cell texts live in (see ShareTexts).
+    std::vector<std::shared_ptr<const void>> textOwners_;
     int colCount_ = 5;
     int rowCount_ = 5;
     int fixedCols_ = 1;
     int fixedRows_ = 1;
-    std::vector<int> colWidths_;
-    // Empty while every row has the default height (so 100,000 rows cost nothing).
-    std::vector<int> rowHeights_;
-    int defaultColWidth_ = 64;
-    int defaultRowHeight_ = 24;
+    GridSizes colSizes_;
+    GridSizes rowSizes_;
     int gridLineWidth_ = 1;
 
     int curCol_ = 1;
@@ -303,6 +327,8 @@ private:
     QPainter *canvas_ = nullptr;
 
     TGridState state_ = gsNormal;
+    TGridState pendingMove_ = gsNormal; // a press on a header that may become a move
+    QPoint pressPos_;
     bool pressAccepted_ = false;  // a press on a data cell made a move SelectCell allowed
     int dragIndex_ = -1;          // row/column being sized or moved
     int dragStart_ = 0;           // its start coordinate (sizing) or the press position (moving)

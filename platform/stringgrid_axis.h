@@ -1,13 +1,14 @@
 #pragma once
 // Positions along one axis of a TStringGrid (private to its .cpp files).
-// Every answer walks from the fixed cells and then from the first scrolled
-// cell forward, stopping at the edge of the view, so its cost depends on what
-// is on screen, never on the number of rows.
+// Every answer walks the shown cells from the fixed ones and then from the
+// first scrolled cell forward, stopping at the edge of the view; hidden cells
+// are jumped over by the sizes' index of shown cells, so the cost depends on
+// what is on screen, never on the number of rows, hidden or not.
 #include <utility>
-
-#include "platform/stringgrid.h"
-
 #include <vector>
+
+#include "platform/gridsizes.h"
+#include "platform/stringgrid.h"
 
 struct TStringGrid::Axis {
     // A shown cell: its index, start coordinate and extent.
@@ -17,22 +18,24 @@ struct TStringGrid::Axis {
         int extent;
     };
 
-    const TStringGrid *grid = nullptr;
-    bool vertical = false;
+    const GridSizes *sizes = nullptr;
     int count = 0;  // ColCount / RowCount
     int fixed = 0;  // FixedCols / FixedRows
     int first = 0;  // LeftCol / TopRow
     int line = 0;   // pixels of grid line after each shown cell
     int view = 0;   // viewport width / height
 
-    int extent(int i) const { return vertical ? grid->RowHeights(i) : grid->ColWidths(i); }
+    int extent(int i) const { return i < 0 || i >= count ? sizes->Default() : sizes->Size(i); }
+    // The first shown cell at or after i (count when none), the last one at
+    // or before i (-1 when none).
+    int next(int i) const { return sizes->NextShown(i); }
+    int prev(int i) const { return sizes->PrevShown(i); }
 
     int fixedExtent() const
     {
         int pos = 0;
-        for (int i = 0; i < fixed; ++i)
-            if (const int e = extent(i); e > 0)
-                pos += e + line;
+        for (int i = next(0); i < fixed; i = next(i + 1))
+            pos += extent(i) + line;
         return pos;
     }
 
@@ -43,19 +46,17 @@ struct TStringGrid::Axis {
             return -1;
         int pos = 0;
         if (i < fixed) {
-            for (int j = 0; j < i; ++j)
-                if (const int e = extent(j); e > 0)
-                    pos += e + line;
+            for (int j = next(0); j < i; j = next(j + 1))
+                pos += extent(j) + line;
             return pos < view ? pos : -1;
         }
         if (i < first)
             return -1;
         pos = fixedExtent();
-        for (int j = first; j < i; ++j) {
+        for (int j = next(first); j < i; j = next(j + 1)) {
             if (pos >= view)
                 return -1;
-            if (const int e = extent(j); e > 0)
-                pos += e + line;
+            pos += extent(j) + line;
         }
         return pos < view ? pos : -1;
     }
@@ -68,10 +69,8 @@ struct TStringGrid::Axis {
         int pos = 0;
         // The fixed cells, then the scrolled ones from the first shown.
         for (const auto &[from, to] : {std::pair{0, fixed}, std::pair{first, count}}) {
-            for (int i = from; i < to && pos < view; ++i) {
+            for (int i = next(from); i < to && pos < view; i = next(i + 1)) {
                 const int e = extent(i);
-                if (e <= 0)
-                    continue;
                 if (coord < pos + e + line)
                     return i;
                 pos += e + line;
@@ -85,10 +84,8 @@ struct TStringGrid::Axis {
     {
         int pos = fixedExtent();
         int last = first - 1;
-        for (int i = first; i < count; ++i) {
+        for (int i = next(first); i < count; i = next(i + 1)) {
             const int e = extent(i);
-            if (e <= 0)
-                continue;
             if (pos + e > view)
                 break;
             pos += e + line;
@@ -104,10 +101,8 @@ struct TStringGrid::Axis {
         const int avail = view - fixedExtent();
         int used = 0;
         int result = i;
-        for (int j = i; j >= fixed; --j) {
+        for (int j = prev(i); j >= fixed; j = prev(j - 1)) {
             const int e = extent(j);
-            if (e <= 0)
-                continue;
             if (j != i && used + e > avail)
                 break;
             used += e + line;
@@ -121,16 +116,14 @@ struct TStringGrid::Axis {
     {
         std::vector<Span> out;
         int pos = 0;
-        for (int i = 0; i < fixed && pos < view; ++i)
-            if (const int e = extent(i); e > 0) {
-                out.push_back({i, pos, e});
-                pos += e + line;
-            }
-        for (int i = first; i < count && pos < view; ++i)
-            if (const int e = extent(i); e > 0) {
-                out.push_back({i, pos, e});
-                pos += e + line;
-            }
+        for (int i = next(0); i < fixed && pos < view; i = next(i + 1)) {
+            out.push_back({i, pos, extent(i)});
+            pos += extent(i) + line;
+        }
+        for (int i = next(first); i < count && pos < view; i = next(i + 1)) {
+            out.push_back({i, pos, extent(i)});
+            pos += extent(i) + line;
+        }
         return out;
     }
 
@@ -140,10 +133,8 @@ struct TStringGrid::Axis {
         const int avail = view - fixedExtent();
         int used = 0;
         int result = -1;
-        for (int i = count - 1; i >= fixed; --i) {
+        for (int i = prev(count - 1); i >= fixed; i = prev(i - 1)) {
             const int e = extent(i);
-            if (e <= 0)
-                continue;
             if (used + e > avail)
                 return result < 0 ? i : result;
             used += e + line;

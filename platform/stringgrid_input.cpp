@@ -2,6 +2,7 @@
 #include "platform/stringgrid.h"
 #include "platform/stringgrid_axis.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -54,15 +55,16 @@ bool TStringGrid::focusCell(int col, int row, bool moveAnchor)
     return true;
 }
 
-// The first shown row (column) from `from` on in steps of `step` within the
+// The first shown row (column) from `from` on, forwards (step 1) or backwards
+// (step -1), within the
 // non-fixed ones, or -1.
 int TStringGrid::shownIndex(bool vertical, int from, int step) const
 {
     const Axis a = axis(vertical);
-    for (int i = from; i >= a.fixed && i < a.count; i += step)
-        if (a.extent(i) > 0)
-            return i;
-    return -1;
+    if (from < a.fixed || from >= a.count)
+        return -1;
+    const int found = step > 0 ? a.next(from) : a.prev(from);
+    return found >= a.fixed && found < a.count ? found : -1;
 }
 
 // The shown row (column) nearest to index within the non-fixed ones: looking
@@ -320,11 +322,15 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
             if (pressAccepted_ && wasCurrent && (options_ & goEditing))
                 SetEditorMode(true);
         } else if (col >= fixedCols_ && row >= 0 && row < fixedRows_ && (options_ & goColMoving)) {
-            state_ = gsColMoving;
+            // The move begins once the mouse has gone some way: a press and
+            // release in place is a click on the header.
+            pendingMove_ = gsColMoving;
             dragIndex_ = dragTarget_ = col;
+            pressPos_ = pos;
         } else if (row >= fixedRows_ && col >= 0 && col < fixedCols_ && (options_ & goRowMoving)) {
-            state_ = gsRowMoving;
+            pendingMove_ = gsRowMoving;
             dragIndex_ = dragTarget_ = row;
+            pressPos_ = pos;
         }
     }
     if (OnMouseDown)
@@ -334,6 +340,11 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
 void TStringGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (state_ == gsNormal && pendingMove_ != gsNormal && (event->buttons() & Qt::LeftButton) &&
+        (pos - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+        state_ = pendingMove_;
+        pendingMove_ = gsNormal;
+    }
     switch (state_) {
     case gsNormal:
         if (event->buttons() == Qt::NoButton)
@@ -358,10 +369,10 @@ void TStringGrid::mouseMoveEvent(QMouseEvent *event)
     case gsRowSizing: {
         const bool vertical = state_ == gsRowSizing;
         const int extent = std::max(kMinDragExtent, (vertical ? pos.y() : pos.x()) - dragStart_);
-        auto &sizes = vertical ? (ensureRowHeights(), rowHeights_) : colWidths_;
-        if (dragIndex_ < int(sizes.size()) && sizes[size_t(dragIndex_)] != extent) {
+        GridSizes &sizes = vertical ? rowSizes_ : colSizes_;
+        if (dragIndex_ < sizes.Count() && sizes.Size(dragIndex_) != extent) {
             // Shown live; the owner hears of it once, when the button is released.
-            sizes[size_t(dragIndex_)] = extent;
+            sizes.SetSize(dragIndex_, extent);
             UpdateScrollRange();
             placeEditor();
             InvalidateGrid();
@@ -387,6 +398,7 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const TGridState ended = state_;
         state_ = gsNormal;
+        pendingMove_ = gsNormal;
         switch (ended) {
         case gsSelecting:
             if (pressAccepted_)

@@ -10,6 +10,7 @@ TEMIDOR_PACKAGES=(
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
+    desktop-file-utils appstream dpkg-dev
     cups cups-client cups-bsd poppler-utils
 )
 

@@ -101,6 +101,35 @@ TEST_F(CipherCommandsTest, EncodeAndDecodeOnlyTheChosenMemo)
     EXPECT_FALSE(form->RecordModified);
 }
 
+TEST_F(CipherCommandsTest, DecodingWithAWrongPasswordAndEncodingAgainIsARoundTrip)
+{
+    // A wrong password turns the text into arbitrary bytes: lone CR and LF,
+    // NUL and every other control byte. Encoding them again with the same
+    // wrong password must give the stored cipher text back, byte for byte,
+    // so that the right password still opens it.
+    std::string plain = "Ugoda: 12 000 z\xB3\r\nwp\xB3" "ata do 30 dni\r\n";
+    for (int round = 0; round < 8; ++round)
+        for (int b = 0; b < 256; ++b)
+            plain += char(b);
+    const std::string cipher = kEditorCipher.EncodeToHex(plain, PasswordKey("tajne"));
+    const std::string wrong = kEditorCipher.DecodeFromHex(cipher, PasswordKey("bledne"));
+    ASSERT_NE(wrong.find('\0'), std::string::npos);
+    ASSERT_NE(wrong.find('\r'), std::string::npos);
+    ASSERT_NE(wrong.find('\n'), std::string::npos);
+
+    auto form = CreateForm();
+    form->Radio1->SetItemIndex(0);
+    form->Memo2->SetText(cipher);
+    form->Edit11->SetText("bledne");
+    form->btnRozkoduj->click();
+    EXPECT_EQ(form->Memo2->Text(), wrong);
+    form->btnKoduj->click();
+    EXPECT_EQ(form->Memo2->Text(), cipher);
+    form->Edit11->SetText("tajne");
+    form->btnRozkoduj->click();
+    EXPECT_EQ(form->Memo2->Text(), plain);
+}
+
 TEST_F(CipherCommandsTest, OddLengthTextAndEmptyPasswordAreRefusedAndChangeNothing)
 {
     auto form = CreateForm();

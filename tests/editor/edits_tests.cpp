@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QTextBlock>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,10 +32,10 @@ void paste(QWidget *widget, const QString &text)
 
 // ---------------------------------------------------------------- TMaskEdit
 
-TEST(MaskEditTest, StoredTextsReadIntoTheMask)
+TEST(MaskEditTest, StoredTextsShowInTheMaskAndComeBackUnchanged)
 {
     const struct {
-        std::string stored, text;
+        std::string stored, shown;
     } cases[] = {
         {"", "    -  -  "},
         {"    -  -  ", "    -  -  "},
@@ -43,16 +44,39 @@ TEST(MaskEditTest, StoredTextsReadIntoTheMask)
         {"2024-  -07", "2024-  -07"},
         {"2024/05/01", "2024-05-01"},
         {"2024.05.01 12:3", "2024-05-01"}, // fifteen characters, the widest an older field held
+        {"2024-05-01 rano", "2024-05-01"},
         {"ab12-3x-56", "  12-3 -56"},
         {"2024", "2024-  -  "},
+        {"pilne", "    -  -  "},
+        {"1.05.2024", "1 05-20-4 "},
     };
     TMaskEdit edit;
     for (const auto &c : cases) {
         edit.SetText(c.stored);
-        EXPECT_EQ(edit.Text(), c.text) << "stored \"" << c.stored << '"';
+        EXPECT_EQ(edit.displayText().toStdString(), c.shown) << "stored \"" << c.stored << '"';
+        EXPECT_EQ(edit.Text(), c.stored) << "a date nobody edited is saved as it was stored";
+        EXPECT_EQ(edit.toolTip().isEmpty(), c.stored == c.shown) << c.stored;
     }
     edit.Clear();
     EXPECT_EQ(edit.Text(), TMaskEdit::EmptyText);
+}
+
+TEST(MaskEditTest, AnEditReplacesAStoredTextThatDidNotFit)
+{
+    TMaskEdit edit;
+    edit.SetText("2024-05-01 rano");
+    edit.setCursorPosition(9);
+    QTest::keyClicks(&edit, "2");
+    EXPECT_EQ(edit.Text(), "2024-05-02");
+    EXPECT_TRUE(edit.toolTip().isEmpty());
+
+    // Focus alone, the blanks shown as "x" and back, is no edit.
+    edit.SetText("pilne");
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &in);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&edit, &out);
+    EXPECT_EQ(edit.Text(), "pilne");
 }
 
 TEST(MaskEditTest, EditsKeepTheMask)
@@ -122,7 +146,7 @@ TEST(MaskEditTest, EditsKeepTheMask)
 TEST(MaskEditTest, EmptyPositionsShowAsXWhileFocused)
 {
     TMaskEdit edit;
-    edit.SetText("2024-05");
+    edit.SetText("2024-05-  ");
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&edit, &in);
     EXPECT_EQ(edit.displayText(), "2024-05-xx");
@@ -140,27 +164,97 @@ TEST(MaskEditTest, EmptyPositionsShowAsXWhileFocused)
 
 // ---------------------------------------------------------------- TMemo
 
-TEST(MemoTest, LinesComeBackWithCrLf)
+// A text of every byte value, in an order that puts CR and LF alone and NUL
+// between letters.
+std::string EveryByte()
 {
-    const struct {
-        std::string stored, text;
-    } cases[] = {
-        {"", ""},
-        {"jedna linia", "jedna linia"},
-        {"a\r\nb", "a\r\nb"},
-        {"\r\n", "\r\n"},
-        {"a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"},
-        {"kwota 1\xA0" "000 z\xB3", "kwota 1\xA0" "000 z\xB3"}, // a non-breaking space is kept as it is
-        {kPolish + "\r\n" + kPolish, kPolish + "\r\n" + kPolish},
-        {"a\nb", "a\r\nb"},
-        {"a\rb", "a\r\nb"},
+    std::string bytes;
+    for (int i = 255; i >= 0; --i)
+        bytes += char(i);
+    return bytes + "\r" + "x\n" + "y\n\r" + std::string(1, '\0') + "z";
+}
+
+// A run of hexadecimal digits without blanks, as the cipher writes it.
+std::string HexRun(size_t length)
+{
+    std::string hex;
+    for (size_t i = 0; i < length; ++i)
+        hex += "0123456789ABCDEF"[(i * 7 + i / 5) % 16];
+    return hex;
+}
+
+std::string ProseLine(size_t length)
+{
+    std::string line;
+    while (line.size() < length)
+        line += "sprawa o zap\xB3" "at\xEA ";
+    return line;
+}
+
+TEST(MemoTest, WhatTheProgramSetsComesBackByteForByte)
+{
+    const std::string cases[] = {
+        "",
+        "jedna linia",
+        "a\r\nb",
+        "\r\n",
+        "a\r\n\r\nb\r\n",
+        "kwota 1\xA0" "000 z\xB3", // a non-breaking space is kept as it is
+        kPolish + "\r\n" + kPolish,
+        "a\nb",
+        "a\rb",
+        "\n\r\r\n\n",
+        std::string("przed\0po", 8),
+        EveryByte(),
+        HexRun(3 * TMemo::LongLine) + "\r\n" + ProseLine(3 * TMemo::LongLine) + "\n" + HexRun(TMemo::LongLine + 1),
     };
     ScriptedDialogs dialogs;
     TMemo memo(dialogs);
-    for (const auto &c : cases) {
-        memo.SetText(c.stored);
-        EXPECT_EQ(memo.Text(), c.text) << '"' << c.stored << '"';
+    for (const std::string &stored : cases) {
+        memo.SetText(stored);
+        EXPECT_EQ(memo.Text(), stored) << '"' << stored.substr(0, 40) << '"';
     }
+    // The long lines are shown in pieces: the digits in lines of 64.
+    const QString shown = memo.document()->toRawText();
+    EXPECT_EQ(shown.left(64), QString::fromLatin1(HexRun(64).c_str()));
+    EXPECT_EQ(shown.at(64), QChar(QChar::LineSeparator));
+}
+
+TEST(MemoTest, AfterAnEditLinesEndCrLfAndTheCutsOfLongLinesStayOut)
+{
+    ScriptedDialogs dialogs;
+    TMemo memo(dialogs);
+    memo.SetText("a\nb\rc");
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo, "d");
+    EXPECT_EQ(memo.Text(), "a\r\nb\r\ncd");
+
+    const std::string hex = HexRun(3 * TMemo::LongLine);
+    memo.SetText(hex + "\r\nkoniec");
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(65); // the start of the second piece, behind the cut
+    memo.setTextCursor(cursor);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    std::string expected = hex.substr(0, 63) + hex.substr(64) + "\r\nkoniec";
+    EXPECT_TRUE(memo.Text() == expected) << "Backspace takes the character before the cut";
+
+    cursor.setPosition(63); // now 63 digits, then the cut
+    memo.setTextCursor(cursor);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    expected.erase(63, 1);
+    EXPECT_TRUE(memo.Text() == expected) << "Delete takes the character after the cut";
+
+    // A selection across cuts typed over, and a long line pasted.
+    cursor.setPosition(10);
+    cursor.setPosition(200, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    QTest::keyClicks(&memo, "Z");
+    const std::string pasted = HexRun(2 * TMemo::LongLine);
+    paste(&memo, QString::fromLatin1(pasted.c_str()));
+    const int removed = 200 - 10 - 3; // three cuts lay in the selection
+    expected = expected.substr(0, 10) + "Z" + pasted + expected.substr(10 + removed);
+    EXPECT_TRUE(memo.Text() == expected);
+    EXPECT_EQ(memo.document()->toRawText().at(11 + 64), QChar(QChar::LineSeparator)) << "pasted in pieces too";
 }
 
 TEST(MemoTest, TypedLineBreaksBecomeCrLf)

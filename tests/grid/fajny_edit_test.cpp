@@ -271,3 +271,55 @@ TEST(FajnyEdit, LeavingTheGridClicksOnce)
     other->setFocus();
     EXPECT_EQ(clicks, 2);
 }
+
+// Removing or inserting a range at once ends where one row after another
+// would: texts, heights, remembered sizes (a row hidden twice included), the
+// current row and the events.
+TEST(FajnyEdit, RangeEditsEqualOneRowAtATime)
+{
+    struct Log {
+        std::vector<int> deleted, inserted;
+    };
+    auto prepare = [](Log &log) {
+        auto grid = namedRows(3, 12);
+        grid->SetRowHeights(3, 30);
+        grid->SetRowHeights(8, 80);
+        grid->HideRows(3, 3);
+        grid->HideRows(4, 5);
+        grid->HideRows(4, 4); // twice: a second entry of 0
+        grid->HideRows(8, 9);
+        grid->SetRow(5);
+        grid->OnRowDelete = [&log](int i) { log.deleted.push_back(i); };
+        grid->OnRowInsert = [&log](int i) { log.inserted.push_back(i); };
+        return grid;
+    };
+    auto state = [](const TFajny &grid) {
+        std::vector<std::string> out;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            out.push_back(grid.Cells(0, r) + "/" + std::to_string(grid.RowHeights(r)));
+        for (const auto &e : grid.OldSizes().Entries())
+            out.push_back(std::to_string(e.Kind) + ":" + std::to_string(e.Index) + "=" + std::to_string(e.OldSize));
+        out.push_back("row " + std::to_string(grid.Row()));
+        return out;
+    };
+
+    Log bulkLog, singleLog;
+    auto bulk = prepare(bulkLog);
+    auto single = prepare(singleLog);
+    ASSERT_TRUE(bulk->RemoveRows(4, 6));
+    for (int r = 6; r >= 4; --r)
+        single->RemoveRow(r);
+    EXPECT_EQ(state(*bulk), state(*single));
+    EXPECT_EQ(bulkLog.deleted, singleLog.deleted);
+    EXPECT_EQ(bulkLog.deleted, (std::vector<int>{6, 5, 4}));
+
+    ASSERT_TRUE(bulk->InsertRows(2, 3));
+    for (int i = 0; i < 3; ++i)
+        single->InsertRow(2);
+    EXPECT_EQ(state(*bulk), state(*single));
+    EXPECT_EQ(bulkLog.inserted, (std::vector<int>{2, 2, 2}));
+    EXPECT_EQ(bulkLog.inserted, singleLog.inserted);
+    bulk->ShowRows(0, bulk->RowCount() - 1);
+    EXPECT_EQ(bulk->Cells(0, 8), "r8");
+    EXPECT_EQ(bulk->RowHeights(8), 80); // hidden before both edits
+}

@@ -284,7 +284,7 @@ TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
         ->RunStatement("CREATE TRIGGER blokada BEFORE INSERT ON mecenas BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
     ShowRow(1);
     dialogs.Expect(TMsgDlgType::mtError,
-                   QStringLiteral("Error executing SQL statement \"") +
+                   QStringLiteral("Operacja na bazie danych nie powiodła się.\n\r\n\rError executing SQL statement \"") +
                        QString::fromLatin1(CaseTable::InsertStatement) + QStringLiteral("\" : zablokowane"),
                    TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Dodaj1->trigger();
@@ -297,6 +297,105 @@ TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
                    TModalResult::mrOk);
     form().Dodaj1->trigger();
     EXPECT_EQ(StoredCount(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsTest, SavingKeepsWhatNobodyEditedByteForByte)
+{
+    // Texts no mask or memo would write this way: a date with a note, lone
+    // line breaks, a NUL; and a double quote the save turns into two apostrophes.
+    const std::string opis = std::string("linia\nlinia\r\0koniec", 19);
+    StartWith({{"2024-05-01 rano", "Nowak", "A", "", "", opis, "adres\n", "pilne \"dzisiaj\""},
+               {"pilne", "Zaremba", "B", "", "", "", "", ""}});
+    ShowRow(1);
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 1 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    SQLiteTablePtr saved = Stored(1);
+    EXPECT_EQ(saved->ValueTextByName("Termin"), "2024-05-01 rano");
+    EXPECT_EQ(saved->ValueStreamText(saved->ColumnIndex("Opis")), opis);
+    EXPECT_EQ(saved->ValueTextByName("Adres"), "adres\n");
+    EXPECT_EQ(saved->ValueTextByName("Stan"), "pilne ''dzisiaj''");
+
+    ShowRow(2);
+    editor().Edit4->setFocus();
+    editor().Edit4->setCursorPosition(0);
+    QTest::keyClicks(editor().Edit4, "20250102");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Zmiany w rekordzie 2 zostały zapisane."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Zmiana1->trigger();
+    EXPECT_EQ(Stored(2)->ValueTextByName("Termin"), "2025-01-02") << "a date the user typed is saved as typed";
+}
+
+TEST_F(RecordsTest, UnsavedChangePromptAtTheFirstAndLastRowMovesNothing)
+{
+    const struct {
+        int row;
+        QAction *TForm1::*command;
+    } cases[] = {{1, &TForm1::Poprzedni1}, {3, &TForm1::Nastepny1}};
+    StartWithThree();
+    for (const auto &c : cases) {
+        ShowRow(c.row);
+        const int id = form().CurrentId;
+        for (TModalResult answer : {TModalResult::mrYes, TModalResult::mrNo}) {
+            editor().RecordModified = true;
+            dialogs.Expect(TMsgDlgType::mtConfirmation, kUnsaved, TMsgDlgButtons::mbYesNo, answer);
+            (form().*c.command)->trigger();
+            dialogs.VerifyAllShown();
+            EXPECT_EQ(form().CurrentRow, c.row);
+            EXPECT_EQ(form().CurrentId, id);
+            EXPECT_EQ(editor().RecordModified, answer == TModalResult::mrYes) << "No drops the change";
+        }
+    }
+}
+
+TEST_F(RecordsTest, AfterAReloadTheCurrentRowsRecordIsTheCurrentOne)
+{
+    StartWithThree();
+    ShowRow(3); // Celiński, id 1
+    editor().edKlient->SetText("Aaron");
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Rekord dodany do bazy. "), TMsgDlgButtons::mbOK,
+                   TModalResult::mrOk);
+    form().Dodaj1->trigger();
+    // Aaron sorts first, so row 3 now holds Bednarek (id 3).
+    ASSERT_EQ(form().G1->Cells(3, 3), "Bednarek");
+    EXPECT_EQ(form().IDEdit->text(), "3");
+    EXPECT_EQ(form().Label1->text(), "3");
+    EXPECT_EQ(form().CurrentRow, 3);
+    EXPECT_EQ(editor().Label1->text(), "3 z 4");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsTest, ATableThatDoesNotFitTheProgramIsExplainedInPolishAndTheTextStays)
+{
+    // A table made elsewhere, with a column the program does not fill.
+    {
+        SQLiteDatabasePtr db = OpenSQLiteDatabase(dir.NativeFile("obca.db"));
+        db->RunStatement("CREATE TABLE mecenas (ID INTEGER PRIMARY KEY, Termin TEXT, Klient TEXT, Sprawa TEXT, "
+                         "Kryptonim1 TEXT, Kryptonim2 TEXT, Opis BLOB, Adres BLOB, Stan BLOB, Pilnosc TEXT NOT NULL)");
+        db->RunStatement("INSERT INTO mecenas VALUES (1, '2024-05-01', 'Nowak', 'A', '', '', x'6F', x'61', x'73', 'tak')");
+    }
+    Start();
+    Open("obca.db");
+    ShowRow(1);
+    editor().edKlient->SetText("Nowy klient");
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Tabeli mecenas w tym pliku brakuje kolumny, której program potrzebuje (albo tabela "
+                                  "ma inną budowę). Otwórz bazę utworzoną przez program.\n\r\n\r"
+                                  "Error executing SQL statement \"") +
+                       QString::fromLatin1(CaseTable::InsertStatement) +
+                       QStringLiteral("\" : NOT NULL constraint failed: mecenas.Pilnosc"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Dodaj1->trigger();
+    dialogs.VerifyAllShown();
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().edKlient->Text(), "Nowy klient");
 }
 
 } // namespace

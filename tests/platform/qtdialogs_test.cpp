@@ -19,6 +19,7 @@
 #include <ostream>
 #include <set>
 
+#include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "tests/support/recordingprinter.h"
 #include "tests/support/tempdir.h"
@@ -170,6 +171,35 @@ TEST(QtDialogsTest, ColourDialogSpeaksPolish)
     EXPECT_FALSE(dialogs.ColorDialog(color));
     EXPECT_EQ(color, clSilver);
     EXPECT_FALSE(labels.count(QStringLiteral("&Basic colors"))) << "the colour dialog speaks English";
+}
+
+TEST(ErrorBoxTextTest, DatabaseMessagesGetAPolishSentenceFirst)
+{
+    const struct {
+        const char *message;
+        const char *first; // the start of the Polish sentence, or the message itself
+    } cases[] = {
+        {"Error executing SQL statement \"VACUUM\" : database is locked", "Baza danych jest w tej chwili używana"},
+        {"Error executing SQL statement \"INSERT\" : attempt to write a readonly database",
+         "Plik bazy danych jest tylko do odczytu"},
+        {"Error executing SQL statement \"INSERT\" : NOT NULL constraint failed: mecenas.X", "Tabeli mecenas"},
+        {"Could not prepare SQL statement \"SELECT\" : no such column: Termin", "Tabeli mecenas"},
+        {"Field not found in dataset: Klient", "Tabeli mecenas"},
+        {"Failed to open database \"/x.db\" : unable to open database file", "Nie można otworzyć pliku bazy"},
+        {"Error executing SQL statement \"SELECT\" : file is not a database", "Ten plik nie jest bazą"},
+        {"Error executing SQL statement \"UPDATE\" : database or disk is full", "Zapis na dysk się nie powiódł"},
+        {"Error executing SQL statement \"INSERT\" : zablokowane", "Operacja na bazie danych nie powiodła się."},
+        {"Nieznany błąd programu.", "Nieznany błąd programu."},
+    };
+    for (const auto &c : cases) {
+        const QString message = QString::fromUtf8(c.message);
+        const QString text = ErrorBoxText(message);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.first))) << text.toStdString();
+        if (message.startsWith(QLatin1String("Nieznany")))
+            EXPECT_EQ(text, message);
+        else
+            EXPECT_TRUE(text.endsWith(QStringLiteral("\n\r\n\r") + message)) << "the library's message below";
+    }
 }
 
 TEST(QtDialogsTest, PrintDialogSetsThePrinterPagesAndCopies)

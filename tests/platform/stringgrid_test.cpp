@@ -426,8 +426,9 @@ TEST(StringGrid, DraggingAHeaderCellMovesItsRowOrColumn)
     EXPECT_EQ(grid->Cells(2, 0), "c2");
 
     QTest::mousePress(vp, Qt::LeftButton, {}, grid->CellRect(2, 0).center());
-    EXPECT_EQ(grid->GridState(), gsColMoving);
+    EXPECT_EQ(grid->GridState(), gsNormal); // not before the mouse goes some way
     QTest::mouseMove(vp, grid->CellRect(4, 0).center());
+    EXPECT_EQ(grid->GridState(), gsColMoving);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, grid->CellRect(4, 0).center());
     EXPECT_EQ(grid->Rows(0), (std::vector<std::string>{"", "c1", "c3", "c4", "c2", "c5"}));
     EXPECT_EQ(grid->Col(), 4);
@@ -559,4 +560,63 @@ TEST(StringGrid, InPlaceEditorWritesOnlyWindows1250Text)
     EXPECT_FALSE(grid->EditorMode());
     EXPECT_EQ(grid->Row(), 4);
     EXPECT_EQ(grid->Cells(2, 3), "Z\xF3");
+}
+
+TEST(StringGrid, RangesOfRowsAndColumnsGoAndComeAtOnce)
+{
+    auto grid = makeGrid(5, 10);
+    for (int r = 0; r < 10; ++r)
+        grid->SetCells(0, r, "r" + std::to_string(r));
+    grid->SetCells(4, 2, "c4");
+    grid->SetRowHeights(7, 33);
+    grid->SetRow(4); // inside the range: it goes to the first row after it
+    grid->DeleteRowRange(3, 5);
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->Cols(0), (std::vector<std::string>{"r0", "r1", "r2", "r6", "r7", "r8", "r9"}));
+    EXPECT_EQ(grid->RowHeights(4), 33);
+    EXPECT_EQ(grid->Row(), 3);
+
+    grid->SetRow(5);
+    grid->InsertRowRange(1, 2);
+    EXPECT_EQ(grid->Cols(0), (std::vector<std::string>{"r0", "", "", "r1", "r2", "r6", "r7", "r8", "r9"}));
+    EXPECT_EQ(grid->RowHeights(1), kRowHeight);
+    EXPECT_EQ(grid->RowHeights(6), 33);
+    EXPECT_EQ(grid->Row(), 7); // went with its row
+
+    grid->SetCol(3);
+    grid->DeleteColumnRange(1, 2);
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(grid->Cells(2, 4), "c4");
+    EXPECT_EQ(grid->Col(), 1);
+    grid->InsertColumnRange(0, 1);
+    EXPECT_EQ(grid->Cells(3, 4), "c4");
+    EXPECT_EQ(grid->Cells(1, 0), "r0");
+
+    EXPECT_THROW(grid->DeleteRowRange(8, 9), std::out_of_range);
+    EXPECT_THROW(grid->InsertRowRange(10, 1), std::out_of_range);
+    EXPECT_EQ(grid->RowCount(), 9);
+}
+
+// Positions, hit-testing, scrolling limits and keys jump over a long run of
+// hidden rows.
+TEST(StringGrid, ManyHiddenRowsTakeNoSpace)
+{
+    auto grid = makeGrid(3, 5000);
+    for (int r = 2; r <= 4996; ++r)
+        grid->SetRowHeights(r, 0);
+    // Rows 0 (fixed), 1, 4997, 4998, 4999 are all that is shown.
+    const QRect one = grid->CellRect(1, 1);
+    const QRect next = grid->CellRect(1, 4997);
+    EXPECT_EQ(next.top(), one.bottom() + 2);
+    int col = -1, row = -1;
+    grid->MouseToCell(one.left() + 1, next.top() + 1, col, row);
+    EXPECT_EQ(row, 4997);
+    EXPECT_EQ(grid->VisibleRowCount(), 4999);
+    grid->SetTopRow(4998);
+    EXPECT_EQ(grid->TopRow(), 1); // everything fits: no scrolling
+    grid->SetRow(1);
+    QTest::keyClick(grid.get(), Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), 4997);
+    QTest::keyClick(grid.get(), Qt::Key_Up);
+    EXPECT_EQ(grid->Row(), 1);
 }
