@@ -150,3 +150,26 @@ TEST(Canvas, StretchedRecordingLandsOnTheTargetAtAnyResolution)
         EXPECT_EQ(image.pixel(112, 100), qRgb(255, 255, 255)) << dpi;
     }
 }
+
+TEST(Canvas, FormattedTextAlignsSingleLinesAndWrapsWords)
+{
+    const QFont font = PageFont("Arial", 10, 96);
+    const TTextMeasure measure(font);
+    const int line = QFontMetrics(font).height();
+    QPicture picture;
+    int wrapped = 0, single = 0;
+    {
+        QPainter p(&picture);
+        p.setFont(font);
+        single = DrawTextRect(p, QRect(0, 0, 200, 40), "ala ma kota", dtRight | dtSingleLine | dtBottom);
+        wrapped = DrawTextRect(p, QRect(0, 100, measure.TextWidth("ala ma") + 2, 200), "ala ma kota", dtWordBreak);
+    }
+    EXPECT_EQ(single, line);
+    EXPECT_GE(wrapped, 2 * line) << "two lines";
+    const std::vector<PictureItem> texts = PictureTexts(picture);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NEAR(texts[0].point.x() + measure.TextWidth("ala ma kota"), 200, 1) << "right-aligned";
+    EXPECT_NEAR(texts[0].point.y() + QFontMetrics(font).descent(), 40, 1) << "at the bottom";
+    EXPECT_EQ(texts[2].point.x(), 0) << "the wrapped word starts its own line";
+    EXPECT_NEAR(texts[2].point.y() - texts[1].point.y(), QFontMetrics(font).lineSpacing(), 1);
+}
