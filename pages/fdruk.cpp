@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -75,6 +76,8 @@ TFDruk::TFDruk(Printer &printer, Dialogs &dialogs, QWidget *parent)
     font.Name = QStringLiteral("Courier New");
     font.Size = 12; // 16 pixels on a 96-ppi screen
     Pages1->SetFont(font);
+    Pages1->horizontalScrollBar()->setSingleStep(10);
+    Pages1->verticalScrollBar()->setSingleStep(10);
     Pages1->OnPreviewPageChanged = [this] { Pages1PreviewPageChanged(); };
     Pages1->OnZoomChanged = [this](int zoom, TZoomStatus status) { Pages1ZoomChanged(zoom, status); };
     layout->addWidget(Pages1, 1);
