@@ -137,6 +137,8 @@ void TForm1::createControls()
     G1->SetSortOnClick(true);
     G1->SetFooterColor(ColorToQColor(clMaroon));
     G1->SetProportionalScrollBars(true);
+    G1->PrintOptions().HeaderSize = 10;
+    G1->PrintOptions().FooterSize = 7;
     G1->SetDialogs(&dialogs_);
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
@@ -247,12 +249,9 @@ void TForm1::createMainMenu()
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
     handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
-
-    // Commands whose windows and dialogs are not part of the program yet.
     handle(mnuFAQ, &TForm1::mnuFAQClick);
     handle(mnuAuthor, &TForm1::mnuAuthorClick);
-    for (QAction *pending : {Drukowanie1})
-        pending->setEnabled(false);
+    handle(Drukowanie1, &TForm1::Drukowanie1Click);
 }
 
 void TForm1::FormCreate()
@@ -295,6 +294,11 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::FormShow()
 {
     ApplyRowHeights();
+}
+
+void TForm1::Drukowanie1Click()
+{
+    G1->Preview();
 }
 
 void TForm1::layOutCaseGrid()
