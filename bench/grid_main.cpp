@@ -8,6 +8,7 @@
 // "BENCH name value unit".
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -122,6 +123,7 @@ int main(int argc, char **argv)
         print("pdf_whole_list_" + n + "_rows", std::chrono::duration<double>(Clock::now() - start).count(), "s");
         print("pdf_whole_list_pages", pdfPages, "pages");
         print("pdf_whole_list_size", double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), "MB");
+        QFile::remove(pdf);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;
