@@ -161,3 +161,32 @@ TEST_F(FilesTest, EndingTheProgramWritesTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilesTest, RegenerateWithoutADatabaseSaysSoAndMakesNoFile)
+{
+    Start();
+    editor().show();
+    editor().close(); // closing the editor enables the command, database or not
+    ASSERT_TRUE(form().Regeneruj1->isEnabled());
+    dialogs.Expect(TMsgDlgType::mtCustom,
+                   QStringLiteral("Nie jest otwarta żadna baza danych - najpierw otwórz lub utwórz bazę."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Regeneruj1->trigger();
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(FilesTest, RegenerateOfAnEmptyTableCompactsAndLoadsNothing)
+{
+    StartWith({{"2024-05-01", "Nowak", "A", "", "", "", "", ""}});
+    OpenSQLiteDatabase(dir.NativeFile("biuro.db"))->RunStatement("DELETE FROM mecenas");
+    form().CurrentId = 7;
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Plik bazowy  biuro.db  został zregenerowany."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Regeneruj1->trigger();
+    EXPECT_EQ(form().CurrentId, 7) << "no record to load";
+    EXPECT_EQ(editor().edKlient->Text(), "");
+}
+
+} // namespace
