@@ -348,7 +348,7 @@ void TForm2::createMenu()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     mnuDruk22 = bar->addAction(QStringLiteral("&Drukowanie"));
     mnuDruk22->setObjectName(QStringLiteral("mnuDruk22"));
-    mnuDruk22->setEnabled(false);
+    connect(mnuDruk22, &QAction::triggered, this, Guarded(dialogs_, [this] { mnuDruk22Click(); }));
 
     QMenu *settings = bar->addMenu(QStringLiteral("&Ustawienia"));
     settings->setObjectName(QStringLiteral("mnuUstawienia"));

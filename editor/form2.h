@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 class Dialogs;
+class TFDruk;
 
 // The editor's colours and field font size. The main window owns them and
 // keeps them in its settings file; the editor's commands write them back.
@@ -82,6 +83,10 @@ public:
     void Radio2Click();
     void btnKodujClick();
     void btnRozkodujClick();
+    // Composes the case shown into the record print window and shows it.
+    void mnuDruk22Click();
+    // The record print window, created after the editor at start-up.
+    void SetPrintWindow(TFDruk *window);
     void mnuKolorFormyClick();
     void mnuKolorOkienClick();
     void mnuFontyOpisuClick();
@@ -176,4 +181,5 @@ private:
 
     TEditorHost host_;
     Dialogs &dialogs_;
+    TFDruk *printWindow_ = nullptr;
 };

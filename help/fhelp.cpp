@@ -69,6 +69,8 @@ TFhelp::TFhelp(const QString &helpFile, Dialogs &dialogs, QWidget *parent)
     font.setBold(true);
     RichEdit1->setFont(font);
     RichEdit1->setReadOnly(true);
+    // Read-only, yet the keys move through the text as in any viewer.
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setTabChangesFocus(true);
     // The window sees key presses before its controls.
@@ -89,6 +91,7 @@ void TFhelp::FormShow()
     RichEdit1->setAcceptRichText(true);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The current paragraph's indents, which a loaded file's own formatting
     // replaces. The right one is a margin of 25 points: an indent of the
     // whole client width less 25 would leave the paragraph no room at all.

@@ -18,9 +18,17 @@ qreal dots(int twips)
 } // namespace
 
 Builder::Builder(QTextDocument &document, const Tables &tables)
-    : tables_(tables), cursor_(&document)
+    : tables_(tables), edit_(&document), cursor_(&document)
 {
+    edit_.beginEditBlock();
+    editing_ = true;
     cursor_.movePosition(QTextCursor::End);
+}
+
+Builder::~Builder()
+{
+    if (editing_)
+        edit_.endEditBlock();
 }
 
 void Builder::text(QStringView run, const CharState &cs, const ParaState &ps)
@@ -46,9 +54,28 @@ void Builder::endParagraph(const CharState &cs, const ParaState &ps)
 {
     place(ps);
     flush();
-    cursor_.setBlockFormat(blockFormat(ps));
+    formatBlock(ps);
     breakBefore_ = false;
-    cursor_.insertBlock(QTextBlockFormat(), charFormat(cs));
+    // The next paragraph most likely keeps this one's formatting.
+    cursor_.insertBlock(blockFormat(ps), charFormat(cs));
+    blockKnown_ = true;
+    blockState_ = ps;
+}
+
+// Gives the current block the formatting of ps, unless it has it already.
+void Builder::formatBlock(const ParaState &ps)
+{
+    if (blockKnown_ && blockState_ == ps && !breakBefore_)
+        return;
+    cursor_.setBlockFormat(blockFormat(ps));
+    blockKnown_ = true;
+    blockState_ = ps;
+}
+
+void Builder::moveTo(const QTextCursor &cursor)
+{
+    cursor_ = cursor;
+    blockKnown_ = false;
 }
 
 void Builder::pageBreak(const CharState &cs, const ParaState &ps)
@@ -70,7 +97,7 @@ void Builder::endCell(const CharState &, const ParaState &ps)
     inCell.inTable = true;
     place(inCell);
     flush();
-    cursor_.setBlockFormat(blockFormat(ps));
+    formatBlock(ps);
     cellEnded_ = true;
 }
 
@@ -87,7 +114,9 @@ void Builder::finish(const ParaState &ps)
 {
     flush();
     if (!table_)
-        cursor_.setBlockFormat(blockFormat(ps));
+        formatBlock(ps);
+    editing_ = false;
+    edit_.endEditBlock();
 }
 
 // Moves the cursor where the next text of a paragraph with these properties
@@ -109,7 +138,7 @@ void Builder::place(const ParaState &ps)
         ++row_;
         column_ = 0;
         rowEnded_ = cellEnded_ = false;
-        cursor_ = table_->cellAt(row_, column_).lastCursorPosition();
+        moveTo(table_->cellAt(row_, column_).lastCursorPosition());
     } else if (cellEnded_) {
         flush();
         cellEnded_ = false;
@@ -123,7 +152,7 @@ void Builder::place(const ParaState &ps)
                 extra = true;
             }
         }
-        cursor_ = table_->cellAt(row_, column_).lastCursorPosition();
+        moveTo(table_->cellAt(row_, column_).lastCursorPosition());
         if (extra)
             cursor_.insertText(QStringLiteral("\t"));
     }
@@ -150,19 +179,32 @@ void Builder::startTable()
     table_ = cursor_.insertTable(1, columns, format);
     row_ = column_ = 0;
     rowEnded_ = cellEnded_ = false;
-    cursor_ = table_->cellAt(0, 0).lastCursorPosition();
+    moveTo(table_->cellAt(0, 0).lastCursorPosition());
 }
 
 void Builder::leaveTable()
 {
     flush();
-    cursor_ = table_->lastCursorPosition();
-    cursor_.movePosition(QTextCursor::NextBlock);
+    QTextCursor after = table_->lastCursorPosition();
+    after.movePosition(QTextCursor::NextBlock);
+    moveTo(after);
     table_ = nullptr;
     rowEnded_ = cellEnded_ = false;
 }
 
-QTextCharFormat Builder::charFormat(const CharState &cs) const
+const QTextCharFormat &Builder::charFormat(const CharState &cs)
+{
+    for (size_t i = 0; i < cachedFormats_; ++i)
+        if (formats_[i].first == cs)
+            return formats_[i].second;
+    auto &slot = formats_[nextFormat_];
+    slot = {cs, makeCharFormat(cs)};
+    nextFormat_ = (nextFormat_ + 1) % kCachedFormats;
+    cachedFormats_ = std::max(cachedFormats_, nextFormat_ == 0 ? kCachedFormats : nextFormat_);
+    return slot.second;
+}
+
+QTextCharFormat Builder::makeCharFormat(const CharState &cs) const
 {
     QTextCharFormat format;
     const auto font = tables_.fonts.find(cs.font < 0 ? tables_.defaultFont : cs.font);

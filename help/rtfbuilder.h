@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QTextCursor>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -51,6 +52,14 @@ struct ParaState {
     int after = 0;
     int tabCount = 0;
     std::array<int, kMaxTabs> tabs{};
+
+    bool operator==(const ParaState &o) const
+    {
+        return align == o.align && inTable == o.inTable && left == o.left && right == o.right &&
+               firstLine == o.firstLine && before == o.before && after == o.after && tabCount == o.tabCount &&
+               std::equal(tabs.begin(), tabs.begin() + tabCount, o.tabs.begin());
+    }
+    bool operator!=(const ParaState &o) const { return !(*this == o); }
 };
 
 struct Font {
@@ -69,6 +78,9 @@ struct Tables {
 class Builder {
 public:
     Builder(QTextDocument &document, const Tables &tables);
+    ~Builder();
+    Builder(const Builder &) = delete;
+    Builder &operator=(const Builder &) = delete;
 
     // Text the reader has already cleaned of characters the document keeps
     // for itself (paragraph and frame marks).
@@ -90,15 +102,32 @@ private:
     void flush();
     void startTable();
     void leaveTable();
-    QTextCharFormat charFormat(const CharState &cs) const;
+    const QTextCharFormat &charFormat(const CharState &cs);
+    QTextCharFormat makeCharFormat(const CharState &cs) const;
     QTextBlockFormat blockFormat(const ParaState &ps) const;
+    void formatBlock(const ParaState &ps);
+    void moveTo(const QTextCursor &cursor);
 
     static constexpr int kMaxColumns = 64;
     const Tables &tables_;
+    // The whole reading is one edit of the document: a cursor outside an edit
+    // lays out its line after every insertion, which made reading quadratic.
+    QTextCursor edit_;
+    bool editing_ = false;
     QTextCursor cursor_;
     QString pending_;
     CharState pendingState_;
     bool breakBefore_ = false; // the paragraph being written starts a new page
+    // The formatting the current block already has, to spare setting it again.
+    bool blockKnown_ = false;
+    ParaState blockState_;
+
+    // The formats of the last few character states: most text alternates
+    // between a handful of them.
+    static constexpr size_t kCachedFormats = 8;
+    std::array<std::pair<CharState, QTextCharFormat>, kCachedFormats> formats_;
+    size_t cachedFormats_ = 0;
+    size_t nextFormat_ = 0;
 
     QTextTable *table_ = nullptr;
     int row_ = 0;

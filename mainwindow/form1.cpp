@@ -360,10 +360,18 @@ void TForm1::LoadCaseList()
         if (!table.AtEnd())
             for (size_t i = 0; i < columns.size(); ++i)
                 columns[i] = table.ColumnIndex(CaseTable::ColumnNames[i]);
+        // The list's texts stay where the result set holds them: the grid
+        // refers to them and keeps the result set alive while it does, so the
+        // process holds the text of the list once.
+        G1->ShareTexts(CurrentTable);
         for (int row = 1; !table.AtEnd(); ++row) {
             G1->SetCells(0, row, std::to_string(row));
-            for (size_t i = 0; i < columns.size(); ++i)
-                G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (const std::string *text = table.ValueTextRef(columns[i]))
+                    G1->SetCellsShared(int(i) + 1, row, *text);
+                else
+                    G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+            }
             table.GoNext();
         }
         // One scheduled repaint covers every row written above.
@@ -387,10 +395,11 @@ void TForm1::ReloadCaseList()
 void TForm1::QuerySortedCases()
 {
     const std::string sql = CaseTable::ListQuery(SortMode);
-    if (sql.empty()) {
-        CurrentTable.reset();
+    // The last list goes before the new one is read, so that a reload never
+    // holds two lists at once.
+    CurrentTable.reset();
+    if (sql.empty())
         return;
-    }
     CurrentTable = Database->RunQuery(sql);
     markSortColumn();
 }

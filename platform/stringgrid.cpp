@@ -87,8 +87,10 @@ void TStringGrid::SetRowCount(int value)
     rowSizes_.Resize(value);
     if (cells_.size() > size_t(value)) {
         cells_.resize(size_t(value));
-        if (value == 0)
+        if (value == 0) {
             cells_.shrink_to_fit();
+            textOwners_.clear();
+        }
     }
     clampCurrent();
     UpdateScrollRange();

@@ -16,9 +16,11 @@
 #include <QColor>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/celltext.h"
 #include "platform/gridsizes.h"
 
 class QLineEdit;
@@ -72,8 +74,14 @@ public:
     // Any non-negative index may be stored, also beyond the counts; a negative
     // one throws std::out_of_range.
     void SetCells(int col, int row, std::string text);
-    // Empties every cell of every row.
+    // Empties every cell of every row and lets go of every shared text.
     void ClearCells();
+    // A loaded list without a second copy of its text: ShareTexts keeps owner
+    // alive until ClearCells (or the grid's end), and SetCellsShared makes a
+    // cell refer to text, which owner must hold unchanged all that time.
+    // Writing such a cell later gives it a text of its own.
+    void ShareTexts(std::shared_ptr<const void> owner);
+    void SetCellsShared(int col, int row, const std::string &text);
     // The texts of columns 0 .. ColCount-1 of a row / rows 0 .. RowCount-1 of
     // a column.
     std::vector<std::string> Rows(int row) const;
@@ -272,6 +280,10 @@ private:
     Axis axis(bool vertical) const;
 
     void clampCurrent();
+    // The cell to write, made when text is not empty; nullptr when an empty
+    // text would go to a cell that was never stored (nothing to do).
+    TCellText *cellForWriting(int col, int row, bool empty);
+    void cellWritten(int col, int row);
     void setTopLeft(int left, int top);
     void syncScrollBars();
     void selectionChanged(int oldRow, int oldCol, const TGridRect &oldSel);
@@ -288,7 +300,9 @@ private:
     void editorKey(QKeyEvent *event);
 
     // Texts by row; a row holds as many columns as were ever written in it.
-    std::vector<std::vector<std::string>> cells_;
+    std::vector<std::vector<TCellText>> cells_;
+    // What the shared cell texts live in (see ShareTexts).
+    std::vector<std::shared_ptr<const void>> textOwners_;
     int colCount_ = 5;
     int rowCount_ = 5;
     int fixedCols_ = 1;

@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::string kEmpty;
-
 [[noreturn]] void indexOutOfRange()
 {
     throw std::out_of_range("Grid index out of range");
@@ -53,18 +51,18 @@ int indexAfterRemoval(int index, int first, int last)
 const std::string &TStringGrid::Cells(int col, int row) const
 {
     if (col < 0 || row < 0 || size_t(row) >= cells_.size())
-        return kEmpty;
+        return TCellText::empty();
     const auto &line = cells_[size_t(row)];
-    return size_t(col) < line.size() ? line[size_t(col)] : kEmpty;
+    return size_t(col) < line.size() ? line[size_t(col)].text() : TCellText::empty();
 }
 
-void TStringGrid::SetCells(int col, int row, std::string text)
+TCellText *TStringGrid::cellForWriting(int col, int row, bool empty)
 {
     if (col < 0 || row < 0)
         indexOutOfRange();
     if (size_t(row) >= cells_.size()) {
-        if (text.empty())
-            return;
+        if (empty)
+            return nullptr;
         // A list is written row by row: room for all rows at once spares
         // moving every row again and again while it grows.
         cells_.reserve(std::max(size_t(row) + 1, size_t(rowCount_)));
@@ -72,22 +70,50 @@ void TStringGrid::SetCells(int col, int row, std::string text)
     }
     auto &line = cells_[size_t(row)];
     if (size_t(col) >= line.size()) {
-        if (text.empty())
-            return;
+        if (empty)
+            return nullptr;
         line.reserve(std::max(size_t(col) + 1, size_t(colCount_)));
         line.resize(size_t(col) + 1);
     }
-    line[size_t(col)] = std::move(text);
+    return &line[size_t(col)];
+}
+
+void TStringGrid::cellWritten(int col, int row)
+{
     // Loading a long list writes many cells; only those that can be on screen
     // are worth the geometry work.
     if (isVisible() && col < colCount_ && row < rowCount_ && (row < fixedRows_ || row >= topRow_))
         InvalidateCell(col, row);
 }
 
+void TStringGrid::SetCells(int col, int row, std::string text)
+{
+    if (TCellText *cell = cellForWriting(col, row, text.empty())) {
+        cell->assign(std::move(text));
+        cellWritten(col, row);
+    }
+}
+
+void TStringGrid::SetCellsShared(int col, int row, const std::string &text)
+{
+    if (TCellText *cell = cellForWriting(col, row, text.empty())) {
+        cell->share(text);
+        cellWritten(col, row);
+    }
+}
+
+void TStringGrid::ShareTexts(std::shared_ptr<const void> owner)
+{
+    if (owner && std::find(textOwners_.begin(), textOwners_.end(), owner) == textOwners_.end())
+        textOwners_.push_back(std::move(owner));
+}
+
 void TStringGrid::ClearCells()
 {
     cells_.clear();
     cells_.shrink_to_fit();
+    // No cell refers to a shared text any more.
+    textOwners_.clear();
     InvalidateGrid();
 }
 
@@ -143,11 +169,13 @@ void TStringGrid::EmptyRowTexts(int first, int last)
     if (size_t(last) >= cells_.size() - 1) {
         // Nothing stored below the range: the rows simply go.
         cells_.resize(size_t(first));
-        if (first == 0)
+        if (first == 0) {
             cells_.shrink_to_fit();
+            textOwners_.clear();
+        }
     } else {
         for (size_t r = size_t(first); r <= size_t(last); ++r)
-            std::vector<std::string>().swap(cells_[r]);
+            std::vector<TCellText>().swap(cells_[r]);
     }
     InvalidateGrid();
 }
@@ -159,7 +187,7 @@ void TStringGrid::EmptyColumnTexts(int first, int last)
         return;
     for (auto &line : cells_)
         for (size_t c = size_t(first); c <= size_t(last) && c < line.size(); ++c)
-            std::string().swap(line[c]);
+            line[c].clear();
     InvalidateGrid();
 }
 
@@ -178,7 +206,7 @@ void TStringGrid::ReorderRowTexts(int first, const std::vector<int> &source)
         return; // every row of the range is empty
     if (cells_.size() < size_t(first + n))
         cells_.resize(size_t(first + n));
-    std::vector<std::vector<std::string>> moved(static_cast<size_t>(n));
+    std::vector<std::vector<TCellText>> moved(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         moved[size_t(i)] = std::move(cells_[size_t(source[size_t(i)])]);
     for (int i = 0; i < n; ++i)
@@ -249,6 +277,8 @@ void TStringGrid::DeleteRowRange(int first, int last)
     const int oldRows = rowCount_;
     if (size_t(first) < cells_.size())
         cells_.erase(cells_.begin() + first, cells_.begin() + std::min<ptrdiff_t>(last + 1, ptrdiff_t(cells_.size())));
+    if (cells_.empty())
+        textOwners_.clear();
     rowSizes_.Erase(first, last);
     rowCount_ -= last - first + 1;
     fixedRows_ = std::min(fixedRows_, rowCount_);
@@ -289,7 +319,7 @@ void TStringGrid::InsertRowRange(int at, int count)
     hideEditor();
     const int oldRows = rowCount_;
     if (size_t(at) < cells_.size())
-        cells_.insert(cells_.begin() + at, size_t(count), std::vector<std::string>());
+        cells_.insert(cells_.begin() + at, size_t(count), std::vector<TCellText>());
     rowSizes_.Insert(at, count);
     rowCount_ += count;
     if (curRow_ >= at)
@@ -312,7 +342,7 @@ void TStringGrid::InsertColumnRange(int at, int count)
     const int oldCols = colCount_;
     for (auto &line : cells_)
         if (size_t(at) < line.size())
-            line.insert(line.begin() + at, size_t(count), std::string());
+            line.insert(line.begin() + at, size_t(count), TCellText());
     colSizes_.Insert(at, count);
     colCount_ += count;
     if (curCol_ >= at)

@@ -20,13 +20,14 @@ namespace {
 enum class CellKind : uint8_t { Absent, Integer, Float, Text, Blob };
 
 // One cell of the result. Trivial and 16 bytes, so a block of cells needs no
-// construction or destruction; text and blob bytes live in the result set's
-// byte arena and are only pointed at.
+// construction or destruction; texts and blob bytes live in the result set's
+// text blocks and byte arena and are only pointed at.
 struct Cell {
     union {
         int64_t integer;
         double real;
-        const char *bytes;
+        const char *bytes;       // a blob's
+        const std::string *text; // a text's
     };
     uint32_t size;
     CellKind kind;
@@ -37,9 +38,9 @@ struct Cell {
     bool streamAtEnd;
 };
 
-// The text and blob bytes of one result set, packed into chunks: a list of a
-// hundred thousand cases costs a few thousand allocations to build and to
-// free rather than one per cell.
+// The blob bytes of one result set, packed into chunks: a table of a hundred
+// thousand blobs costs a few thousand allocations to build and to free rather
+// than one per cell.
 class ByteArena {
 public:
     const char *copy(const char *bytes, size_t size);
@@ -91,27 +92,29 @@ const char *ByteArena::copy(const char *bytes, size_t size)
     return target;
 }
 
-// Cells in fixed blocks, row after row: appending never moves a cell (no
-// doubling copies, nothing to shrink at the end) and a cell is found by its
-// index with a shift and a mask.
-class CellBlocks {
+// Elements in fixed blocks, one after another: appending never moves an
+// element (no doubling copies, nothing to shrink at the end, and a reference
+// to one stays good for the life of the container) and an element is found by
+// its index with a shift and a mask.
+template <typename T>
+class FixedBlocks {
 public:
-    Cell &append()
+    T &append()
     {
         if ((count_ & kMask) == 0) {
-            std::unique_ptr<Cell[]> block(new Cell[kBlock]);
+            std::unique_ptr<T[]> block(new T[kBlock]);
             blocks_.push_back(std::move(block));
         }
         return blocks_.back()[count_++ & kMask];
     }
-    Cell &operator[](size_t index) { return blocks_[index >> kShift][index & kMask]; }
+    T &operator[](size_t index) { return blocks_[index >> kShift][index & kMask]; }
 
 private:
     static constexpr unsigned kShift = 11;
     static constexpr size_t kBlock = size_t(1) << kShift;
     static constexpr size_t kMask = kBlock - 1;
 
-    std::vector<std::unique_ptr<Cell[]>> blocks_;
+    std::vector<std::unique_ptr<T[]>> blocks_;
     size_t count_ = 0;
 };
 
@@ -154,6 +157,7 @@ public:
     void AppendRow(sqlite3_stmt *stmt);
 
     std::string ValueText(int column) override;
+    const std::string *ValueTextRef(int column) override;
     bool AtEnd() const override { return currentRow_ >= rowCount_; }
     bool AtStart() const override { return currentRow_ == 0; }
     std::string ColumnName(int column) const override;
@@ -177,14 +181,17 @@ public:
 
 private:
     void describeColumns(sqlite3_stmt *stmt);
-    void storeBytes(Cell &value, CellKind kind, const char *bytes, size_t size);
+    void storeBlob(Cell &value, const char *bytes, size_t size);
+    void storeText(Cell &value, const char *text, size_t size);
     size_t cellIndex(int column) const;
     Cell &cell(int column) { return cells_[cellIndex(column)]; }
     TMemoryStream &blobStream(size_t index, Cell &value);
     std::string blobText(size_t index, Cell &value);
     static std::string streamText(TMemoryStream &stream);
 
-    CellBlocks cells_;
+    FixedBlocks<Cell> cells_;
+    // Each text value once, as the string that ValueTextRef hands out.
+    FixedBlocks<std::string> texts_;
     ByteArena bytes_;
     // Keyed by cell index; the map's elements never move, so a stream handed
     // out stays valid for the life of the result set.
@@ -209,12 +216,21 @@ void TSQLiteTable::describeColumns(sqlite3_stmt *stmt)
         columnKinds_.push_back(kindOfColumn(stmt, c));
 }
 
-void TSQLiteTable::storeBytes(Cell &value, CellKind kind, const char *bytes, size_t size)
+// The library never hands out more than 2^31 - 1 bytes in one value.
+void TSQLiteTable::storeBlob(Cell &value, const char *bytes, size_t size)
 {
-    // The library never hands out more than 2^31 - 1 bytes in one value.
-    value.kind = kind;
+    value.kind = CellKind::Blob;
     value.size = uint32_t(size);
     value.bytes = bytes_.copy(bytes, size);
+}
+
+void TSQLiteTable::storeText(Cell &value, const char *text, size_t size)
+{
+    std::string &stored = texts_.append();
+    stored.assign(text, size);
+    value.kind = CellKind::Text;
+    value.size = uint32_t(size);
+    value.text = &stored;
 }
 
 void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
@@ -240,7 +256,7 @@ void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
                 if (size != 0) {
                     if (!bytes)
                         throw std::bad_alloc();
-                    storeBytes(value, CellKind::Blob, bytes, size_t(size));
+                    storeBlob(value, bytes, size_t(size));
                 }
                 break;
             }
@@ -252,8 +268,7 @@ void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
                 const size_t size = size_t(sqlite3_column_bytes(stmt, c));
                 // A text ends at its first NUL, as a C string would.
                 const void *nul = std::memchr(text, '\0', size);
-                storeBytes(value, CellKind::Text, text,
-                           nul ? size_t(static_cast<const char *>(nul) - text) : size);
+                storeText(value, text, nul ? size_t(static_cast<const char *>(nul) - text) : size);
                 break;
             }
             }
@@ -320,7 +335,13 @@ std::string TSQLiteTable::ValueText(int column)
     }
     // Text, and the later values of a column whose first value was NULL: they
     // are kept as text so that they can be read, not dropped as empty.
-    return std::string(value.bytes, value.size);
+    return *value.text;
+}
+
+const std::string *TSQLiteTable::ValueTextRef(int column)
+{
+    const Cell &value = cell(column);
+    return value.kind == CellKind::Text ? value.text : nullptr;
 }
 
 std::string TSQLiteTable::ValueTextOrEmpty(int column)

@@ -18,6 +18,11 @@ public:
     virtual ~ISQLiteTable() = default;
 
     virtual std::string ValueText(int column) = 0;
+    // The text of a text cell as the result set holds it: the same bytes as
+    // ValueText, valid and unchanged for the life of the result set, so that a
+    // caller that keeps the result set alive can show it without a copy.
+    // nullptr for a cell that does not hold text (NULL, numbers, blobs).
+    virtual const std::string *ValueTextRef(int column) = 0;
     virtual bool AtEnd() const = 0;
     virtual bool AtStart() const = 0;
     virtual std::string ColumnName(int column) const = 0;

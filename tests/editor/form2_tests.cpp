@@ -46,7 +46,7 @@ TEST_F(Form2Test, StartsFromTheHostsGeometryAndAppearance)
     EXPECT_EQ(form->edKrypto2->MaxLength(), 20);
     EXPECT_TRUE(form->btnKoduj->isEnabled());
     EXPECT_TRUE(form->btnRozkoduj->isEnabled());
-    EXPECT_FALSE(form->mnuDruk22->isEnabled()) << "printing a case comes with the page printer";
+    EXPECT_TRUE(form->mnuDruk22->isEnabled());
 
     for (QWidget *panel : std::initializer_list<QWidget *>{form->pnlGorny, form->pnl1, form->pnl2, form->pnl3,
                                                             form->pnldolny, form->pnlKlawiszy})

@@ -150,6 +150,29 @@ TEST_F(HelpViewerTest, ResizingReadsTheFileAgainFromItsTopAndEachF1OpensAFreshVi
     });
 }
 
+TEST_F(HelpViewerTest, KeysMoveThroughTheText)
+{
+    QByteArray longText = "{\\rtf1 ";
+    for (int i = 0; i < 200; ++i)
+        longText += "Akapit\\par ";
+    WriteHelpFile(longText + "}");
+    PressF1([](TFhelp &help) {
+        QScrollBar *bar = help.RichEdit1->verticalScrollBar();
+        QTest::keyClick(help.RichEdit1, Qt::Key_PageDown);
+        QTest::keyClick(help.RichEdit1, Qt::Key_PageDown);
+        const int down = bar->value();
+        EXPECT_GT(down, 0);
+        // The cursor is brought into view, up to the document's margin.
+        const int margin = int(help.RichEdit1->document()->documentMargin());
+        QTest::keyClick(help.RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_GE(bar->value(), bar->maximum() - margin);
+        QTest::keyClick(help.RichEdit1, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_LE(bar->value(), margin);
+        EXPECT_TRUE(help.RichEdit1->isReadOnly());
+        PressEsc(help);
+    });
+}
+
 TEST_F(HelpViewerTest, AuthorBoxNamesTheAuthorsAndTheirAddress)
 {
     ASSERT_TRUE(windows.Form1->mnuAuthor->isEnabled());

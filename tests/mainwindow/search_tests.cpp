@@ -271,3 +271,33 @@ TEST_F(SearchTest, ClientsArePaintedRedOnYellowInEveryRow)
 }
 
 } // namespace
+
+// The list's texts are held once, by the result set of the last load that the
+// grid refers to; a reload lets go of that list before it reads the next.
+TEST_F(SearchTest, AReloadReplacesEditedAndLoadedCellsAndLetsTheOldListGo)
+{
+    StartWithThree();
+    std::weak_ptr<ISQLiteTable> oldList = form().CurrentTable;
+    TStringGrid &grid = *form().G1;
+    // A cell written after the load holds its own text; the rest still show
+    // the loaded texts.
+    grid.SetCells(3, 1, "Zmieniony");
+    grid.SetCells(7, 3, "");
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"Zmieniony", "Bednarek", "Celi\xF1ski"}));
+    EXPECT_EQ(grid.Cells(7, 2), "");
+    EXPECT_EQ(grid.Cells(9, 2), "wyrok: lokalu nie ma");
+
+    form().mnuSortuj4->trigger();
+    EXPECT_TRUE(oldList.expired());
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"Adamski", "Bednarek", "Celi\xF1ski"}));
+    EXPECT_EQ(Column(7), (std::vector<std::string>{"", "", "testament notarialny"}));
+    EXPECT_EQ(Column(9), (std::vector<std::string>{"", "wyrok: lokalu nie ma", ""}));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"2", "3", "1"}));
+
+    // The new list is the one the grid and the window hold.
+    std::weak_ptr<ISQLiteTable> newList = form().CurrentTable;
+    form().CurrentTable.reset();
+    EXPECT_FALSE(newList.expired());
+    EXPECT_EQ(grid.Cells(4, 3), "Spadek");
+}

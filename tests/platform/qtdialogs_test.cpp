@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
+#include "tests/support/recordingprinter.h"
 #include "tests/support/tempdir.h"
 
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -198,4 +200,35 @@ TEST(ErrorBoxTextTest, DatabaseMessagesGetAPolishSentenceFirst)
         else
             EXPECT_TRUE(text.endsWith(QStringLiteral("\n\r\n\r") + message)) << "the library's message below";
     }
+}
+
+TEST(QtDialogsTest, PrintDialogSetsThePrinterPagesAndCopies)
+{
+    RecordingPrinter printer;
+    printer.AddPrinter(QStringLiteral("Druga"), printer.Metrics());
+    QtDialogs dialogs;
+    TPrintDialogOptions options;
+    options.MaxPage = options.ToPage = 3;
+    std::set<QString> buttons;
+    WhenShown<QDialog>([&](QDialog &dialog) {
+        buttons = ButtonTexts(dialog);
+        dialog.findChild<QComboBox *>(QStringLiteral("Printer"))->setCurrentText(QStringLiteral("Druga"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("FromPage"))->setValue(2);
+        dialog.findChild<QSpinBox *>(QStringLiteral("Copies"))->setValue(3);
+        dialog.accept();
+    });
+    ASSERT_TRUE(dialogs.PrintDialog(printer, options));
+    EXPECT_TRUE(buttons.count(QStringLiteral("&Drukuj")) && buttons.count(QStringLiteral("Anuluj")));
+    EXPECT_EQ(printer.PrinterName(), "Druga");
+    EXPECT_EQ(options.PrintRange, TPrintRange::prPageNums) << "changing the pages chooses the page range";
+    EXPECT_EQ(options.FromPage, 2);
+    EXPECT_EQ(options.ToPage, 3);
+    EXPECT_EQ(printer.Copies(), 3);
+
+    WhenShown<QDialog>([&](QDialog &dialog) {
+        dialog.findChild<QSpinBox *>(QStringLiteral("Copies"))->setValue(5);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.PrintDialog(printer, options));
+    EXPECT_EQ(printer.Copies(), 3) << "Cancel changes nothing";
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/numbers.h"
 #include "tempdir.h"
@@ -243,3 +246,29 @@ TEST_F(SQLiteTableTest, ResultOutlivesItsConnection)
 }
 
 } // namespace
+
+TEST_F(SQLiteTableTest, TextRefsHoldTheTextsForTheLifeOfTheResult)
+{
+    db->RunStatement("INSERT INTO t VALUES (1, 'Kowalski', X'4142', 2.5), (2, NULL, NULL, NULL), (3, 'a' || X'00' || 'b', NULL, 1)");
+    SQLiteTablePtr q = db->RunQuery("SELECT * FROM t ORDER BY id");
+    std::vector<const std::string *> names;
+    for (q->GoFirst(); !q->AtEnd(); q->GoNext()) {
+        const std::string *name = q->ValueTextRef(1);
+        // Numbers, blobs and NULL have no stored text to refer to.
+        EXPECT_EQ(q->ValueTextRef(0), nullptr);
+        EXPECT_EQ(q->ValueTextRef(2), nullptr);
+        EXPECT_EQ(q->ValueTextRef(3), nullptr);
+        if (name) {
+            EXPECT_EQ(*name, q->ValueText(1));
+        }
+        names.push_back(name);
+    }
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[1], nullptr);
+    // Moving the cursor back and forth leaves the texts where they were.
+    q->GoLast();
+    EXPECT_EQ(q->ValueTextRef(1), names[2]);
+    EXPECT_EQ(*names[0], "Kowalski");
+    EXPECT_EQ(*names[2], "a");
+    EXPECT_THROW(q->ValueTextRef(4), std::out_of_range);
+}
