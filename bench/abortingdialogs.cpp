@@ -44,6 +44,21 @@ bool AbortingDialogs::SaveFileDialog(const TFileDialogRequest &, QString &)
     abortRun(QStringLiteral("the save file dialog"));
 }
 
+bool AbortingDialogs::PrintDialog(Printer &, TPrintDialogOptions &)
+{
+    abortRun(QStringLiteral("the print dialog"));
+}
+
+bool AbortingDialogs::PrinterSetupDialog(Printer &)
+{
+    abortRun(QStringLiteral("the printer set-up"));
+}
+
+bool AbortingDialogs::OpenPictureDialog(const TFileDialogRequest &, QString &)
+{
+    abortRun(QStringLiteral("the open picture dialog"));
+}
+
 bool AbortingDialogs::ShowModal(QDialog &dialog)
 {
     abortRun(QStringLiteral("the dialog ") + dialog.objectName() + QStringLiteral(" (") + dialog.windowTitle()

@@ -11,5 +11,8 @@ public:
     bool FontDialog(TFontChoice &font) override;
     bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool PrintDialog(Printer &printer, TPrintDialogOptions &options) override;
+    bool PrinterSetupDialog(Printer &printer) override;
+    bool OpenPictureDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool ShowModal(QDialog &dialog) override;
 };

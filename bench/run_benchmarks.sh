@@ -42,5 +42,6 @@ fi
 "$bin/temidor_bench_list" "$data/cases-$cases.db" "$data/cases-100.db" "$dump"
 "$bin/temidor_bench_bigtext"
 "$bin/temidor_bench_grid" "$data/cases-$cases.db"
+"$bin/temidor_bench_pages"
 # The help viewer's RTF reader on a 5 MB file made from the shipped help text.
 "$bin/temidor_bench_help" "$(dirname "$0")/../resources/Temidor.rtf"

@@ -23,11 +23,12 @@ public:
     TDateTime SelectedDate() const { return date_; }
     void SetSelectedDate(TDateTime date);
 
-    // Parts of the selected date. A value below 1, a month above 12 or a day
-    // beyond the month's length is ignored, and so is the current value; any
-    // other rebuilds the date, turns UseCurrentDate off, rebuilds the grid and
-    // fires OnChange once. A year whose February is shorter moves 29 February
-    // to the 28th.
+    // Parts of the selected date. A value below 1, a month above 12, a year
+    // above 9999 or a day beyond the month's length is ignored, and so is the
+    // current value; any other rebuilds the date, turns UseCurrentDate off,
+    // rebuilds the grid and fires OnChange once. When the new month or year
+    // lacks the day (31 January to February, 29 February to a common year),
+    // the day becomes the month's last.
     int Year() const;
     int Month() const;
     int Day() const;

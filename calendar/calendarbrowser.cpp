@@ -75,13 +75,18 @@ TCalendarBrowser::TCalendarBrowser(Dialogs &dialogs, QWidget *parent)
 
 void TCalendarBrowser::FormCreate()
 {
-    setWindowTitle(toQString(FormatDateTime("mmmm d, yyyy", Calendar1->SelectedDate())));
+    showDateInCaption();
 }
 
 void TCalendarBrowser::Calendar1Change(TCalendar *)
 {
-    setWindowTitle(toQString(FormatDateTime("mmmm d, yyyy", Calendar1->SelectedDate())));
+    showDateInCaption();
     updateDueDays();
+}
+
+void TCalendarBrowser::showDateInCaption()
+{
+    setWindowTitle(toQString(FormatDateTime("mmmm d, yyyy", Calendar1->SelectedDate())));
 }
 
 void TCalendarBrowser::BitBtn1Click()

@@ -40,6 +40,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showDateInCaption();
     void updateDueDays();
 
     Dialogs &dialogs_;

@@ -18,6 +18,7 @@
 
 #include "platform/commandguard.h"
 #include "platform/edits.h"
+#include "platform/placement.h"
 #include "platform/radiogroup.h"
 
 namespace {
@@ -346,7 +347,7 @@ void TForm2::createMenu()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     mnuDruk22 = bar->addAction(QStringLiteral("&Drukowanie"));
     mnuDruk22->setObjectName(QStringLiteral("mnuDruk22"));
-    mnuDruk22->setEnabled(false);
+    connect(mnuDruk22, &QAction::triggered, this, Guarded(dialogs_, [this] { mnuDruk22Click(); }));
 
     QMenu *settings = bar->addMenu(QStringLiteral("&Ustawienia"));
     settings->setObjectName(QStringLiteral("mnuUstawienia"));
@@ -377,8 +378,13 @@ void TForm2::FormCreate()
     edKrypto1->SetMaxLength(20);
     edKrypto2->SetMaxLength(20);
 
-    move(integerCaption(host_.lblLewa, kDesignLeft), integerCaption(host_.lblTop, kDesignTop));
-    resize(integerCaption(host_.lblSzer, kDesignWidth), integerCaption(host_.lblWys, kDesignHeight));
+    // Whatever the labels say, the window lands on the screen at a size that
+    // shows every control.
+    setMinimumSize(MinimumSize);
+    PlaceWindow(*this, FitWindowBounds(integerCaption(host_.lblLewa, kDesignLeft),
+                                       integerCaption(host_.lblTop, kDesignTop),
+                                       integerCaption(host_.lblSzer, kDesignWidth),
+                                       integerCaption(host_.lblWys, kDesignHeight), MinimumSize));
 
     // A first placement of the date row; the next resize places it for good.
     const int half = pnlGorny->width() / 2;

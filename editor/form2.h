@@ -4,6 +4,7 @@
 // fills the fields, reads them back to add or save a case, and shows and
 // closes the window. Closing only hides it; it lives as long as the program.
 #include <QMainWindow>
+#include <QSize>
 #include <QPalette>
 
 #include "platform/colors.h"
@@ -18,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 class Dialogs;
+class TFDruk;
 
 // The editor's colours and field font size. The main window owns them and
 // keeps them in its settings file; the editor's commands write them back.
@@ -59,6 +61,9 @@ public:
     TForm2(const TEditorHost &host, Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm2() override;
 
+    // Below this size the window's controls crowd and overlap.
+    static constexpr QSize MinimumSize{600, 640};
+
     // Handlers.
     void FormCreate();
     void FormResize();
@@ -77,6 +82,10 @@ public:
     void Radio2Click();
     void btnKodujClick();
     void btnRozkodujClick();
+    // Composes the case shown into the record print window and shows it.
+    void mnuDruk22Click();
+    // The record print window, created after the editor at start-up.
+    void SetPrintWindow(TFDruk *window);
     void mnuKolorFormyClick();
     void mnuKolorOkienClick();
     void mnuFontyOpisuClick();
@@ -169,4 +178,5 @@ private:
 
     TEditorHost host_;
     Dialogs &dialogs_;
+    TFDruk *printWindow_ = nullptr;
 };

@@ -270,6 +270,7 @@ void TForm1::FormCreate()
     // Reading the settings names the last database (and sets DatabasePath).
     if (QFileInfo(SettingsFilePath()).isFile())
         ReadSettings();
+    placeOnDesktop();
     SearchByRows = true;
     G1->SetUseFixed(hfNot); // searches leave out the header, "Nr" and ID
     Database.reset();
@@ -367,6 +368,7 @@ void TForm1::LoadCaseList()
         }
         // One scheduled repaint covers every row written above.
         G1->InvalidateGrid();
+        ApplyRowHeights();
     } catch (const std::exception &) {
         dialogs_.MessageDlg(kReadError, TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK);
         hideDetailColumns();
@@ -395,8 +397,9 @@ void TForm1::QuerySortedCases()
 
 void TForm1::ApplyRowHeights()
 {
-    for (int row = 0; row < G1->RowCount(); ++row)
-        G1->SetRowHeights(row, RowHeight);
+    // Every row, the header included and the rows of every later load too:
+    // the grid's default height is the list's row height from now on.
+    G1->SetDefaultRowHeight(RowHeight);
     G1->InvalidateGrid();
 }
 

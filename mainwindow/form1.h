@@ -171,6 +171,8 @@ private:
     bool editorShown() const;
     void openChosenDatabase(const QString &path);
     void applyGridFont();
+    QSize mainWindowMinimum() const;
+    void placeOnDesktop();
     bool requireDatabase();
     bool askToDropChanges();
     void moveToRow(int row);

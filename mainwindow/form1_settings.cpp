@@ -4,15 +4,41 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
+#include <algorithm>
+#include <cstdint>
+#include <exception>
 
 #include "mainwindow/form1.h"
 #include "platform/inifile.h"
+#include "platform/placement.h"
 #include "platform/qtext.h"
 #include "platform/stringgrid.h"
 
 namespace {
 
 const QString kSettingsName = QStringLiteral("temidor.ini");
+const QString kSettingsNotWritten =
+    QStringLiteral("Nie mogę zapisać pliku ustawień „%1”.\n\r"
+                   "Ustawienia z tej sesji (położenie i wielkość okien, kolory, czcionki, szerokości kolumn, "
+                   "wysokość wierszy, otwarta baza i porządek listy) zostały utracone.");
+
+// What a value of the settings file may be; anything else counts as missing
+// and the key's default applies (docs/settings.md lists the ranges).
+struct Range {
+    int least, most;
+};
+constexpr Range kFontSizes{6, 72};     // points
+constexpr Range kFontStyles{0, 15};    // bold 1, italic 2, underline 4, strike-out 8
+constexpr Range kColumnWidths{0, 4000}; // pixels; 0 hides the column
+constexpr Range kRowHeights{8, 200};    // pixels
+
+bool isColour(int32_t value)
+{
+    // 0x00BBGGRR, or 0x800000nn for one of the system colours.
+    const uint32_t bits = uint32_t(value);
+    return bits <= 0xFFFFFFu || ((bits & 0xFFFFFF00u) == 0x80000000u && (bits & 0xFFu) <= 30u);
+}
 
 QFont qfontOf(const TFontChoice &choice)
 {
@@ -47,44 +73,73 @@ void TForm1::ReadSettings()
     auto integer = [&ini](const char *section, const char *key, int fallback) {
         return int(ini.ReadInteger(section, key, fallback));
     };
-    auto caption = [&](QLabel *label, const char *key, int fallback) {
-        label->setText(QString::number(integer("Form2", key, fallback)));
+    auto ranged = [&](const char *section, const char *key, int fallback, Range range) {
+        const int value = integer(section, key, fallback);
+        return value < range.least || value > range.most ? fallback : value;
+    };
+    auto colour = [&](const char *section, const char *key, TColor fallback) {
+        const int value = integer(section, key, fallback);
+        return isColour(value) ? value : fallback;
     };
 
+    // Any bounds are taken and brought onto the screen; the editor's by placeOnDesktop().
     const int left = integer("Form1", "Left", x());
     const int top = integer("Form1", "Top", y());
     const int width = integer("Form1", "Width", this->width());
     const int height = integer("Form1", "Height", this->height());
-    move(left, top);
-    resize(width, height);
+    PlaceWindow(*this, FitWindowBounds(left, top, width, height, mainWindowMinimum()));
 
-    caption(lblLewa, "Left", 10);
-    caption(lblTop, "Top", 10);
-    caption(lblSzer, "Width", 454);
-    caption(lblWys, "Height", 714);
+    lblLewa->setText(QString::number(integer("Form2", "Left", 10)));
+    lblTop->setText(QString::number(integer("Form2", "Top", 10)));
+    lblSzer->setText(QString::number(integer("Form2", "Width", 454)));
+    lblWys->setText(QString::number(integer("Form2", "Height", 714)));
 
-    EditorAppearance.EditorPanelColor = integer("Kolor", "Planszy", clSilver);
-    EditorAppearance.EditorFieldColor = integer("Kolor", "Okien", clWindow);
-    EditorAppearance.EditorLabelFontColor = integer("Kolor", "FontOpisu", clBlack);
-    EditorAppearance.EditorFieldFontColor = integer("Kolor", "FontFormy", clBlack);
-    GridFixedColor = integer("Kolor", "FixedColor", clBtnFace);
+    EditorAppearance.EditorPanelColor = colour("Kolor", "Planszy", clSilver);
+    EditorAppearance.EditorFieldColor = colour("Kolor", "Okien", clWindow);
+    EditorAppearance.EditorLabelFontColor = colour("Kolor", "FontOpisu", clBlack);
+    EditorAppearance.EditorFieldFontColor = colour("Kolor", "FontFormy", clBlack);
+    GridFixedColor = colour("Kolor", "FixedColor", clBtnFace);
     G1->SetFixedColor(ColorToQColor(GridFixedColor));
-    EditorAppearance.EditorFieldFontSize = integer("Fonty", "ASize", 10);
+    EditorAppearance.EditorFieldFontSize = ranged("Fonty", "ASize", 10, kFontSizes);
 
     DatabasePath = DatabasePathFromSetting(toQString(ini.ReadString("Plik", "Nazwa", "")));
     Label2->setText(QFileInfo(DatabasePath).fileName());
     SortMode = integer("Plik", "Sort", 3);
 
     GridFont.Name = toQString(ini.ReadString("Fonty", "Nazwa", "Arial"));
-    GridFont.Size = integer("Fonty", "Size", 10);
-    GridFont.Color = integer("Fonty", "Kolor", clBlack);
-    GridFont.Style = integer("Fonty", "FontStyle", 0);
+    if (GridFont.Name.trimmed().isEmpty())
+        GridFont.Name = QStringLiteral("Arial");
+    GridFont.Size = ranged("Fonty", "Size", 10, kFontSizes);
+    GridFont.Color = colour("Fonty", "Kolor", clBlack);
+    GridFont.Style = ranged("Fonty", "FontStyle", 0, kFontStyles);
     applyGridFont();
 
-    TerminWidth = integer("Kolumny", "Termin", 76);
-    KlientWidth = integer("Kolumny", "Klient", 156);
-    SprawaWidth = integer("Kolumny", "Sprawa", 480);
-    RowHeight = integer("Form1", "WysRow", 22);
+    TerminWidth = ranged("Kolumny", "Termin", 76, kColumnWidths);
+    KlientWidth = ranged("Kolumny", "Klient", 156, kColumnWidths);
+    SprawaWidth = ranged("Kolumny", "Sprawa", 480, kColumnWidths);
+    RowHeight = ranged("Form1", "WysRow", 22, kRowHeights);
+}
+
+QSize TForm1::mainWindowMinimum() const
+{
+    // The whole menu bar, the top panel and the list's header with a few rows.
+    const QSize menu = menuBar()->sizeHint();
+    return QSize(std::max(menu.width(), PanelTop->minimumSizeHint().width()),
+                 menu.height() + PanelTop->height() + 4 * 28 + 8);
+}
+
+void TForm1::placeOnDesktop()
+{
+    // Both windows wholly on the screen and large enough for their controls,
+    // whatever the settings file said; the editor's bounds live in the labels.
+    setMinimumSize(mainWindowMinimum());
+    PlaceWindow(*this, FitWindowBounds(x(), y(), width(), height(), mainWindowMinimum()));
+    const QRect editor = FitWindowBounds(lblLewa->text().toInt(), lblTop->text().toInt(), lblSzer->text().toInt(),
+                                         lblWys->text().toInt(), TForm2::MinimumSize);
+    lblLewa->setText(QString::number(editor.x()));
+    lblTop->setText(QString::number(editor.y()));
+    lblSzer->setText(QString::number(editor.width()));
+    lblWys->setText(QString::number(editor.height()));
 }
 
 void TForm1::WriteSettings()
@@ -116,7 +171,13 @@ void TForm1::WriteSettings()
     ini.WriteInteger("Kolumny", "Klient", G1->ColWidths(3));
     ini.WriteInteger("Kolumny", "Sprawa", G1->ColWidths(4));
     ini.WriteInteger("Form1", "WysRow", RowHeight);
-    ini.UpdateFile();
+    try {
+        ini.UpdateFile();
+    } catch (const std::exception &) {
+        // The program is ending: all that can be done is to say what is lost.
+        dialogs_.MessageDlg(kSettingsNotWritten.arg(QDir::toNativeSeparators(SettingsFilePath())),
+                            TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
 }
 
 void TForm1::applyGridFont()

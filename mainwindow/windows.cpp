@@ -14,6 +14,8 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *pri
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->EditorHost(), dialogs);
     windows.Form1->SetEditor(windows.Form2.get());
     windows.finddlg = std::make_unique<Tfinddlg>(dialogs);
+    windows.FDruk = std::make_unique<TFDruk>(*printer, dialogs);
+    windows.Form2->SetPrintWindow(windows.FDruk.get());
     windows.CalendarBrowser = std::make_unique<TCalendarBrowser>(dialogs);
     TForm1 *form1 = windows.Form1.get();
     TCalendarBrowser *calendar = windows.CalendarBrowser.get();

@@ -10,6 +10,7 @@
 #include "help/fhelp.h"
 #include "mainwindow/finddlg.h"
 #include "mainwindow/form1.h"
+#include "pages/fdruk.h"
 #include "platform/printer.h"
 
 class Dialogs;
@@ -23,6 +24,7 @@ struct TWindows {
     std::unique_ptr<TForm2> Form2;
     // Made at start as the program always has; each search makes its own.
     std::unique_ptr<Tfinddlg> finddlg;
+    std::unique_ptr<TFDruk> FDruk;
     std::unique_ptr<TCalendarBrowser> CalendarBrowser;
     // Made at start too; each F1 shows a viewer of its own.
     std::unique_ptr<TFhelp> Fhelp;

@@ -140,7 +140,7 @@ void TPageComposer::drawText(int x, int y, const std::string &text)
 {
     if (!canvas_)
         throw EPages("No document is being composed");
-    TextOut(*canvas_, x, y, DrawnText(text));
+    TextOut(*canvas_, x, y, DrawnText(text), measure().Ascent());
 }
 
 void TPageComposer::drawRule(bool twice)

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ private:
     TPages &owner_;
 };
 
-TPages::TPages(Printer &printer, int screenPpi, QWidget *parent)
+TPages::TPages(Printer &printer, QWidget *parent)
     : QAbstractScrollArea(parent)
-    , TPageComposer(printer, screenPpi)
+    , TPageComposer(printer, ScreenPixelsPerInch())
     , box_(new PageBoxWidget(*this, viewport()))
     , color_(palette().color(QPalette::Window))
 {

@@ -15,9 +15,9 @@ class TPages : public QAbstractScrollArea, public TPageComposer {
     Q_OBJECT
 
 public:
-    // screenPpi is the screen's pixels per inch, which relates page units to
-    // preview pixels.
-    explicit TPages(Printer &printer, int screenPpi, QWidget *parent = nullptr);
+    // The screen's pixels per inch (platform/screen.h) at construction relate
+    // page units to preview pixels.
+    explicit TPages(Printer &printer, QWidget *parent = nullptr);
     ~TPages() override;
 
     // Percent, 10..200 when set directly; -1 fits the page's width and -2

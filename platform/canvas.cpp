@@ -64,6 +64,12 @@ void TextOut(QPainter &p, int x, int y, const QString &text)
         p.drawText(QPoint(x, y + QFontMetrics(p.font()).ascent()), text);
 }
 
+void TextOut(QPainter &p, int x, int y, const QString &text, int ascent)
+{
+    if (!text.isEmpty())
+        p.drawText(QPoint(x, y + ascent), text);
+}
+
 void ClippedTextOut(QPainter &p, const QRect &clip, int x, int y, const QString &text)
 {
     if (text.isEmpty() || clip.isEmpty())
@@ -79,7 +85,7 @@ void JustifiedTextOut(QPainter &p, const TTextMeasure &measure, int x, int y, st
     const int blanks = int(std::count(text.begin(), text.end(), ' '));
     const int extra = width - measure.TextWidth(text);
     if (blanks == 0 || extra <= 0) {
-        TextOut(p, x, y, DrawnText(text));
+        TextOut(p, x, y, DrawnText(text), measure.Ascent());
         return;
     }
     // Words go out one by one, each placed after the natural width of all
@@ -92,7 +98,7 @@ void JustifiedTextOut(QPainter &p, const TTextMeasure &measure, int x, int y, st
         const size_t blank = text.find(' ', start);
         const std::string_view word = text.substr(start, blank == std::string_view::npos ? text.npos : blank - start);
         const int shift = passed * share + std::min(passed, rest);
-        TextOut(p, x + measure.TextWidth(text.substr(0, start)) + shift, y, DrawnText(word));
+        TextOut(p, x + measure.TextWidth(text.substr(0, start)) + shift, y, DrawnText(word), measure.Ascent());
         if (blank == std::string_view::npos)
             break;
         ++passed;
@@ -156,6 +162,7 @@ TTextMeasure::TTextMeasure(const QFont &font)
     for (int c = 0; c < 256; ++c)
         widths_[c] = c < 0x20 ? blank : units(fm.horizontalAdvance(QChar(cp1250::toUnicode(static_cast<unsigned char>(c)))));
     height_ = QFontMetrics(font).height();
+    ascent_ = QFontMetrics(font).ascent();
 }
 
 int TTextMeasure::TextWidth(std::string_view text) const

@@ -30,6 +30,8 @@ void TextRect(QPainter &p, const QRect &rect, int x, int y, const std::string &t
 
 // Writes text with its top-left corner at (x, y) on a transparent background.
 void TextOut(QPainter &p, int x, int y, const QString &text);
+// The same with the ascent of the painter's font known already.
+void TextOut(QPainter &p, int x, int y, const QString &text, int ascent);
 // Writes text at (x, y) like TextOut, clipped to clip.
 void ClippedTextOut(QPainter &p, const QRect &clip, int x, int y, const QString &text);
 // Writes text at (x, y) stretched to width by widening its blanks: the
@@ -84,11 +86,13 @@ public:
     // not above it (the classic text-extent fit count).
     int FitCount(std::string_view text, int maxExtent) const;
     int TextHeight() const { return height_; }
+    int Ascent() const { return ascent_; }
 
 private:
     QFont font_;
     std::array<int, 256> widths_{};
     int height_ = 0;
+    int ascent_ = 0;
 };
 
 // ---- Bitmaps, lines, recordings -----------------------------------------

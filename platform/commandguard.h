@@ -3,6 +3,7 @@
 // guard: an exception becomes an error box with its message and the program
 // goes on. No exception may cross Qt's event loop.
 #include <exception>
+#include <QString>
 #include <functional>
 #include <utility>
 
@@ -11,6 +12,12 @@
 class QCloseEvent;
 
 void RunGuarded(Dialogs &dialogs, const std::function<void()> &command);
+
+// The text of the error box for an error's message. The database layer's
+// messages are English (and stay so in the layer); the user reads first a
+// Polish sentence saying what happened and what to do, then the library's
+// message. Any other message is shown as it is.
+QString ErrorBoxText(const QString &message);
 
 // A window's close request: query decides whether it may close (a failure
 // keeps it open, so nothing typed is dropped), then close does the closing

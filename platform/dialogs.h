@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/colors.h"
+#include "platform/printer.h"
 
 class QDialog;
 class QWidget;
@@ -32,6 +33,19 @@ struct TFileDialogRequest {
     QString DefaultExt;
 };
 
+// The print dialog's settings, preset by the program and changed by the user:
+// the range of pages offered and chosen, copies and collating.
+enum class TPrintRange { prAllPages, prSelection, prPageNums };
+struct TPrintDialogOptions {
+    int MinPage = 1, MaxPage = 1;
+    int FromPage = 1, ToPage = 1;
+    int Copies = 1;
+    bool Collate = true;
+    bool PageNumbersEnabled = true; // the page-range choice is offered
+    bool SelectionEnabled = false;  // the selection choice is offered
+    TPrintRange PrintRange = TPrintRange::prAllPages;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -51,6 +65,16 @@ public:
     // fileName on OK, false on Cancel.
     virtual bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
     virtual bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) = 0;
+
+    // The print dialog: the printer among the installed ones, the pages and the
+    // copies. On OK the chosen printer and copies are set on printer and the
+    // choice is in options (with "all pages" the preset range stays); false
+    // and nothing changed on Cancel.
+    virtual bool PrintDialog(Printer &printer, TPrintDialogOptions &options) = 0;
+    // The printer set-up: the printer and the orientation, set on printer on OK.
+    virtual bool PrinterSetupDialog(Printer &printer) = 0;
+    // The open dialog for a picture file, as OpenFileDialog.
+    virtual bool OpenPictureDialog(const TFileDialogRequest &request, QString &fileName) = 0;
 
     // Shows one of the program's own dialogs modally; true when the user
     // closed it with OK (QDialog::Accepted).
@@ -82,6 +106,9 @@ public:
     bool FontDialog(TFontChoice &font) override;
     bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool PrintDialog(Printer &printer, TPrintDialogOptions &options) override;
+    bool PrinterSetupDialog(Printer &printer) override;
+    bool OpenPictureDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool ShowModal(QDialog &dialog) override;
 
 private:

@@ -121,8 +121,11 @@ void TIniFile::UpdateFile() const
             out << "\r\n";
         }
         out.flush();
-        if (!out)
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
             throw std::runtime_error("Cannot write the settings file \"" + fileName_ + "\"");
+        }
     }
     if (std::rename(temporary.c_str(), fileName_.c_str()) != 0) {
         std::remove(temporary.c_str());

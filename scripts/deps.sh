@@ -11,6 +11,7 @@ TEMIDOR_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     desktop-file-utils appstream dpkg-dev
+    cups cups-client cups-bsd poppler-utils
 )
 
 temidor_install_deps() {

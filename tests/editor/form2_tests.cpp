@@ -23,14 +23,14 @@ TEST_F(Form2Test, StartsFromTheHostsGeometryAndAppearance)
 {
     lblLewa.setText(QStringLiteral("30"));
     lblTop.setText(QStringLiteral("40"));
-    lblSzer.setText(QStringLiteral("500"));
-    lblWys.setText(QStringLiteral("620"));
+    lblSzer.setText(QStringLiteral("610"));
+    lblWys.setText(QStringLiteral("660"));
     appearance = {0x00FF00, clAqua, clMaroon, 0x800000, 14};
     auto form = CreateForm();
 
     EXPECT_EQ(form->objectName(), "Form2");
     EXPECT_EQ(form->windowTitle(), "Edycja i druk");
-    EXPECT_EQ(form->geometry(), QRect(30, 40, 500, 620));
+    EXPECT_EQ(form->geometry(), QRect(30, 40, 610, 660));
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->RecordModified);
     EXPECT_EQ(form->Label1->text(), "00");
@@ -46,7 +46,7 @@ TEST_F(Form2Test, StartsFromTheHostsGeometryAndAppearance)
     EXPECT_EQ(form->edKrypto2->MaxLength(), 20);
     EXPECT_TRUE(form->btnKoduj->isEnabled());
     EXPECT_TRUE(form->btnRozkoduj->isEnabled());
-    EXPECT_FALSE(form->mnuDruk22->isEnabled()) << "printing a case comes with the page printer";
+    EXPECT_TRUE(form->mnuDruk22->isEnabled());
 
     for (QWidget *panel : std::initializer_list<QWidget *>{form->pnlGorny, form->pnl1, form->pnl2, form->pnl3,
                                                             form->pnldolny, form->pnlKlawiszy})
@@ -140,8 +140,8 @@ TEST_F(Form2Test, ClosingHandsBackTheGeometryAndResetsThePassword)
     Show(*form);
     // Position with the frame, size without it, as the labels carry them.
     form->move(55, 66);
-    form->resize(520, 640);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == QPoint(55, 66) && form->size() == QSize(520, 640); }));
+    form->resize(620, 650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->pos() == QPoint(55, 66) && form->size() == QSize(620, 650); }));
     form->Radio1->Item(0)->click();
     form->Radio2->Item(1)->click();
     QTest::keyClicks(form->Edit11, "123");
@@ -151,8 +151,8 @@ TEST_F(Form2Test, ClosingHandsBackTheGeometryAndResetsThePassword)
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(lblLewa.text(), "55");
     EXPECT_EQ(lblTop.text(), "66");
-    EXPECT_EQ(lblSzer.text(), "520");
-    EXPECT_EQ(lblWys.text(), "640");
+    EXPECT_EQ(lblSzer.text(), "620");
+    EXPECT_EQ(lblWys.text(), "650");
     EXPECT_TRUE(Regeneruj1.isEnabled());
     EXPECT_EQ(form->Edit11->Text(), "zorbe");
     EXPECT_FALSE(form->RecordModified);
@@ -186,6 +186,7 @@ TEST_F(Form2Test, MemoPanelsShareTheFreeHeightInThirds)
         {150, 0, 0}, // lower than the fixed panels: nothing negative
     };
     auto form = CreateForm();
+    form->setMinimumSize(0, 0); // the division rule itself, below the window's usable minimum
     Show(*form);
     for (const auto &c : cases) {
         SetClientHeight(*form, c.client);
@@ -256,8 +257,9 @@ TEST_F(Form2Test, AFailingCommandIsReportedAndTheWindowGoesOn)
     auto form = CreateForm();
     Show(*form);
     commands.Failure = "Error executing SQL statement";
-    dialogs.Expect(TMsgDlgType::mtError, QStringLiteral("Error executing SQL statement"), TMsgDlgButtons::mbOK,
-                   TModalResult::mrOk);
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Operacja na bazie danych nie powiodła się.\n\r\n\rError executing SQL statement"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
     QTest::mouseClick(form->btnZmiana, Qt::LeftButton);
     dialogs.VerifyAllShown();
     EXPECT_TRUE(form->isVisible());

@@ -143,7 +143,8 @@ TEST_F(FilesTest, RegenerateOfALockedDatabaseReportsTheLibrarysError)
     SQLiteDatabasePtr other = OpenSQLiteDatabase(dir.NativeFile("biuro.db"));
     other->RunStatement("BEGIN EXCLUSIVE");
     dialogs.Expect(TMsgDlgType::mtError,
-                   QStringLiteral("Error executing SQL statement \"VACUUM\" : database is locked"),
+                   QStringLiteral("Baza danych jest w tej chwili używana przez inny program. Spróbuj ponownie za "
+                                  "chwilę.\n\r\n\rError executing SQL statement \"VACUUM\" : database is locked"),
                    TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Regeneruj1->trigger();
     other->RunStatement("ROLLBACK");

@@ -284,7 +284,7 @@ TEST_F(RecordsTest, AFailedAddIsRolledBackAndTheNextAddWorks)
         ->RunStatement("CREATE TRIGGER blokada BEFORE INSERT ON mecenas BEGIN SELECT RAISE(ABORT, 'zablokowane'); END");
     ShowRow(1);
     dialogs.Expect(TMsgDlgType::mtError,
-                   QStringLiteral("Error executing SQL statement \"") +
+                   QStringLiteral("Operacja na bazie danych nie powiodła się.\n\r\n\rError executing SQL statement \"") +
                        QString::fromLatin1(CaseTable::InsertStatement) + QStringLiteral("\" : zablokowane"),
                    TMsgDlgButtons::mbOK, TModalResult::mrOk);
     form().Dodaj1->trigger();
@@ -366,6 +366,36 @@ TEST_F(RecordsTest, AfterAReloadTheCurrentRowsRecordIsTheCurrentOne)
     EXPECT_EQ(form().Label1->text(), "3");
     EXPECT_EQ(form().CurrentRow, 3);
     EXPECT_EQ(editor().Label1->text(), "3 z 4");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecordsTest, ATableThatDoesNotFitTheProgramIsExplainedInPolishAndTheTextStays)
+{
+    // A table made elsewhere, with a column the program does not fill.
+    {
+        SQLiteDatabasePtr db = OpenSQLiteDatabase(dir.NativeFile("obca.db"));
+        db->RunStatement("CREATE TABLE mecenas (ID INTEGER PRIMARY KEY, Termin TEXT, Klient TEXT, Sprawa TEXT, "
+                         "Kryptonim1 TEXT, Kryptonim2 TEXT, Opis BLOB, Adres BLOB, Stan BLOB, Pilnosc TEXT NOT NULL)");
+        db->RunStatement("INSERT INTO mecenas VALUES (1, '2024-05-01', 'Nowak', 'A', '', '', x'6F', x'61', x'73', 'tak')");
+    }
+    Start();
+    Open("obca.db");
+    ShowRow(1);
+    editor().edKlient->SetText("Nowy klient");
+    dialogs.Expect(TMsgDlgType::mtError,
+                   QStringLiteral("Tabeli mecenas w tym pliku brakuje kolumny, której program potrzebuje (albo tabela "
+                                  "ma inną budowę). Otwórz bazę utworzoną przez program.\n\r\n\r"
+                                  "Error executing SQL statement \"") +
+                       QString::fromLatin1(CaseTable::InsertStatement) +
+                       QStringLiteral("\" : NOT NULL constraint failed: mecenas.Pilnosc"),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Dodaj1->trigger();
+    dialogs.VerifyAllShown();
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().edKlient->Text(), "Nowy klient");
 }
 
 } // namespace

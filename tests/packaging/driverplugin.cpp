@@ -7,7 +7,8 @@
 // standard output and ends the program with code 3 on anything unexpected.
 //
 //   temidordriver:create=NAME   new database NAME through Ctrl+N, then "&Koniec"
-//   temidordriver:report        report the open database, then "&Koniec"
+//   temidordriver:report        report the open database and the first line
+//                               of the help that F1 shows, then "&Koniec"
 #include <QApplication>
 #include <QFileDialog>
 #include <QGenericPlugin>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +84,12 @@ private:
             QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
             if (!answered_)
                 fail(QStringLiteral("no file dialog"));
+        } else {
+            QTimer::singleShot(0, this, &Driver::readHelp);
+            // The help viewer is modal too; readHelp reads and closes it.
+            QTest::keyClick(window, Qt::Key_F1);
+            if (!answered_)
+                fail(QStringLiteral("no help viewer"));
         }
         report(QStringLiteral("database"), labelText(window, "Label2"));
         report(QStringLiteral("records"), labelText(window, "LabelCount"));
@@ -124,6 +132,29 @@ private:
         edit->selectAll();
         QTest::keyClicks(edit, fileName_);
         QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    void readHelp()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("Fhelp")) {
+            if (modal)
+                fail(QStringLiteral("unexpected dialog: ") + dialogText(modal));
+            QTimer::singleShot(20, this, &Driver::readHelp);
+            return;
+        }
+        answered_ = true;
+        auto *text = modal->findChild<QTextEdit *>(QStringLiteral("RichEdit1"));
+        if (!text)
+            fail(QStringLiteral("help viewer without its text"));
+        QString first;
+        for (const QString &line : text->toPlainText().split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty()) {
+                first = line.trimmed();
+                break;
+            }
+        report(QStringLiteral("help"), first);
+        QTest::keyClick(modal, Qt::Key_Escape);
     }
 
     static QString dialogText(QWidget *dialog)

@@ -117,15 +117,29 @@ TEST_F(InstalledProgramTest, KeepsSettingsAndDatabasesInTheUsersDataDirectory)
     EXPECT_EQ(Snapshot(prefix()), installed);
 }
 
-TEST_F(InstalledProgramTest, HelpFileIsFoundInTheInstallation)
+TEST_F(InstalledProgramTest, F1ShowsTheInstalledHelpUnlessTheUserPutsHisOwnInTheDataDirectory)
 {
     const QString help = HelpFilePath(LocateProgramFiles(prefix() + QStringLiteral("/bin"), dir.File("dane")));
     EXPECT_EQ(help, prefix() + QStringLiteral("/share/temidor/Temidor.rtf"));
-    // The help file is installed when the source tree has one.
-    const QString source = kSourceDir + QStringLiteral("/resources/Temidor.rtf");
-    if (QFileInfo::exists(source)) {
-        EXPECT_EQ(ReadAll(help), ReadAll(source));
-    }
+    EXPECT_EQ(ReadAll(help), ReadAll(kSourceDir + QStringLiteral("/resources/Temidor.rtf")));
+    const std::string missing = "Nie widzę  w katalogu programu pliku pomocy - ''Temidor.rtf''.";
+
+    auto installedHelp = Run(QStringLiteral("report"));
+    EXPECT_EQ(installedHelp["failed"], "");
+    EXPECT_NE(installedHelp["help"], "");
+    EXPECT_NE(installedHelp["help"], missing);
+
+    QFile own(dataDir() + QStringLiteral("/Temidor.rtf"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("{\\rtf1\\ansi\\ansicpg1250 Pomoc naszego biura\\par}");
+    own.close();
+    auto ownHelp = Run(QStringLiteral("report"));
+    EXPECT_EQ(ownHelp["failed"], "");
+    EXPECT_EQ(ownHelp["help"], "Pomoc naszego biura");
+}
+
+TEST_F(InstalledProgramTest, InstallsTheMenuEntryMetainfoAndIcons)
+{
     for (const char *path : {"share/applications/temidor.desktop", "share/metainfo/pl.temidor.Temidor.metainfo.xml",
                              "share/icons/hicolor/48x48/apps/temidor.png", "share/icons/hicolor/128x128/apps/temidor.png",
                              "share/icons/hicolor/256x256/apps/temidor.png", "share/icons/hicolor/scalable/apps/temidor.svg"})

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/pages.h"
+#include "platform/screen.h"
 #include "tests/support/recordingprinter.h"
 
 class PreviewTest : public ::testing::Test {
@@ -35,8 +36,9 @@ protected:
         QTest::keyClick(&pages, Qt::Key(key), modifiers);
     }
 
+    ScopedScreenPixelsPerInch ppi{96};
     RecordingPrinter printer;
-    TPages pages{printer, 96};
+    TPages pages{printer};
     std::vector<int> zoomEvents;
     int pageEvents = 0;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,7 +19,9 @@
 #include <ostream>
 #include <set>
 
+#include "platform/commandguard.h"
 #include "platform/dialogs.h"
+#include "tests/support/recordingprinter.h"
 #include "tests/support/tempdir.h"
 
 inline void PrintTo(const QString &text, std::ostream *out)
@@ -168,4 +171,64 @@ TEST(QtDialogsTest, ColourDialogSpeaksPolish)
     EXPECT_FALSE(dialogs.ColorDialog(color));
     EXPECT_EQ(color, clSilver);
     EXPECT_FALSE(labels.count(QStringLiteral("&Basic colors"))) << "the colour dialog speaks English";
+}
+
+TEST(ErrorBoxTextTest, DatabaseMessagesGetAPolishSentenceFirst)
+{
+    const struct {
+        const char *message;
+        const char *first; // the start of the Polish sentence, or the message itself
+    } cases[] = {
+        {"Error executing SQL statement \"VACUUM\" : database is locked", "Baza danych jest w tej chwili używana"},
+        {"Error executing SQL statement \"INSERT\" : attempt to write a readonly database",
+         "Plik bazy danych jest tylko do odczytu"},
+        {"Error executing SQL statement \"INSERT\" : NOT NULL constraint failed: mecenas.X", "Tabeli mecenas"},
+        {"Could not prepare SQL statement \"SELECT\" : no such column: Termin", "Tabeli mecenas"},
+        {"Field not found in dataset: Klient", "Tabeli mecenas"},
+        {"Failed to open database \"/x.db\" : unable to open database file", "Nie można otworzyć pliku bazy"},
+        {"Error executing SQL statement \"SELECT\" : file is not a database", "Ten plik nie jest bazą"},
+        {"Error executing SQL statement \"UPDATE\" : database or disk is full", "Zapis na dysk się nie powiódł"},
+        {"Error executing SQL statement \"INSERT\" : zablokowane", "Operacja na bazie danych nie powiodła się."},
+        {"Nieznany błąd programu.", "Nieznany błąd programu."},
+    };
+    for (const auto &c : cases) {
+        const QString message = QString::fromUtf8(c.message);
+        const QString text = ErrorBoxText(message);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.first))) << text.toStdString();
+        if (message.startsWith(QLatin1String("Nieznany")))
+            EXPECT_EQ(text, message);
+        else
+            EXPECT_TRUE(text.endsWith(QStringLiteral("\n\r\n\r") + message)) << "the library's message below";
+    }
+}
+
+TEST(QtDialogsTest, PrintDialogSetsThePrinterPagesAndCopies)
+{
+    RecordingPrinter printer;
+    printer.AddPrinter(QStringLiteral("Druga"), printer.Metrics());
+    QtDialogs dialogs;
+    TPrintDialogOptions options;
+    options.MaxPage = options.ToPage = 3;
+    std::set<QString> buttons;
+    WhenShown<QDialog>([&](QDialog &dialog) {
+        buttons = ButtonTexts(dialog);
+        dialog.findChild<QComboBox *>(QStringLiteral("Printer"))->setCurrentText(QStringLiteral("Druga"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("FromPage"))->setValue(2);
+        dialog.findChild<QSpinBox *>(QStringLiteral("Copies"))->setValue(3);
+        dialog.accept();
+    });
+    ASSERT_TRUE(dialogs.PrintDialog(printer, options));
+    EXPECT_TRUE(buttons.count(QStringLiteral("&Drukuj")) && buttons.count(QStringLiteral("Anuluj")));
+    EXPECT_EQ(printer.PrinterName(), "Druga");
+    EXPECT_EQ(options.PrintRange, TPrintRange::prPageNums) << "changing the pages chooses the page range";
+    EXPECT_EQ(options.FromPage, 2);
+    EXPECT_EQ(options.ToPage, 3);
+    EXPECT_EQ(printer.Copies(), 3);
+
+    WhenShown<QDialog>([&](QDialog &dialog) {
+        dialog.findChild<QSpinBox *>(QStringLiteral("Copies"))->setValue(5);
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.PrintDialog(printer, options));
+    EXPECT_EQ(printer.Copies(), 3) << "Cancel changes nothing";
 }

@@ -107,6 +107,26 @@ struct ExpectedSaveFile : ExpectedFile {
     std::string Kind() const override { return "save file"; }
 };
 
+struct ExpectedOpenPicture : ExpectedFile {
+    using ExpectedFile::ExpectedFile;
+    std::string Kind() const override { return "open picture"; }
+};
+
+struct ExpectedPrint : ScriptedDialogs::Expected {
+    std::optional<ScriptedDialogs::PrintAnswer> Answer;
+    explicit ExpectedPrint(std::optional<ScriptedDialogs::PrintAnswer> answer) : Answer(std::move(answer)) {}
+    std::string Kind() const override { return "print"; }
+};
+
+struct ExpectedPrinterSetup : ScriptedDialogs::Expected {
+    std::optional<ScriptedDialogs::PrinterSetupAnswer> Answer;
+    explicit ExpectedPrinterSetup(std::optional<ScriptedDialogs::PrinterSetupAnswer> answer)
+        : Answer(std::move(answer))
+    {
+    }
+    std::string Kind() const override { return "printer set-up"; }
+};
+
 struct ExpectedModal : ScriptedDialogs::Expected {
     std::function<bool(QDialog &)> Fill;
     explicit ExpectedModal(std::function<bool(QDialog &)> fill) : Fill(std::move(fill)) {}
@@ -254,5 +274,95 @@ bool ScriptedDialogs::ShowModal(QDialog &dialog)
     const bool ok = expected && expected->Fill(dialog);
     record({"modal", dialog.objectName(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
             ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    return ok;
+}
+
+void ScriptedDialogs::ExpectPrint(std::optional<PrintAnswer> answer)
+{
+    push(std::make_unique<ExpectedPrint>(std::move(answer)));
+}
+
+namespace {
+
+// A printer the real dialogs would not list cannot be chosen in them either.
+bool choosePrinter(Printer &printer, const QString &name)
+{
+    if (name.isEmpty() || name == printer.PrinterName())
+        return true;
+    if (!printer.Printers().contains(name)) {
+        ADD_FAILURE() << "the script chooses printer \"" << name.toStdString() << "\", which is not installed";
+        return false;
+    }
+    printer.SetPrinterName(name);
+    return true;
+}
+
+} // namespace
+
+bool ScriptedDialogs::PrintDialog(Printer &printer, TPrintDialogOptions &options)
+{
+    PrintRequests.push_back(options);
+    const std::unique_ptr<ExpectedPrint> expected =
+        take<ExpectedPrint>("print", "pages " + std::to_string(options.MinPage) + ".." + std::to_string(options.MaxPage));
+    bool ok = expected && expected->Answer;
+    if (ok) {
+        const PrintAnswer &answer = *expected->Answer;
+        if (answer.Range == TPrintRange::prPageNums) {
+            if (!options.PageNumbersEnabled)
+                ADD_FAILURE() << "the script chooses a page range the print dialog does not offer";
+            if (answer.FromPage < options.MinPage || answer.ToPage > options.MaxPage || answer.FromPage > answer.ToPage)
+                ADD_FAILURE() << "the script chooses pages " << answer.FromPage << ".." << answer.ToPage
+                              << " outside " << options.MinPage << ".." << options.MaxPage;
+        }
+        if (answer.Range == TPrintRange::prSelection && !options.SelectionEnabled)
+            ADD_FAILURE() << "the script chooses the selection, which the print dialog does not offer";
+        ok = choosePrinter(printer, answer.Printer);
+        if (ok) {
+            options.PrintRange = answer.Range;
+            if (answer.Range == TPrintRange::prPageNums) {
+                options.FromPage = answer.FromPage;
+                options.ToPage = answer.ToPage;
+            }
+            options.Copies = answer.Copies;
+            printer.SetCopies(answer.Copies);
+        }
+    }
+    record({"print", QString(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    return ok;
+}
+
+void ScriptedDialogs::ExpectPrinterSetup(std::optional<PrinterSetupAnswer> answer)
+{
+    push(std::make_unique<ExpectedPrinterSetup>(std::move(answer)));
+}
+
+bool ScriptedDialogs::PrinterSetupDialog(Printer &printer)
+{
+    const std::unique_ptr<ExpectedPrinterSetup> expected =
+        take<ExpectedPrinterSetup>("printer set-up", printer.PrinterName().toStdString());
+    bool ok = expected && expected->Answer && choosePrinter(printer, expected->Answer->Printer);
+    if (ok)
+        printer.SetOrientation(expected->Answer->Orientation);
+    record({"printer set-up", printer.PrinterName(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    return ok;
+}
+
+void ScriptedDialogs::ExpectOpenPicture(std::optional<QString> answer)
+{
+    push(std::make_unique<ExpectedOpenPicture>(std::move(answer)));
+}
+
+bool ScriptedDialogs::OpenPictureDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    FileRequests.push_back(request);
+    const std::unique_ptr<ExpectedOpenPicture> expected =
+        take<ExpectedOpenPicture>("open picture", request.Filter.toStdString());
+    const bool ok = expected && expected->Answer;
+    record({"open picture", request.Filter, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
+            ok ? TModalResult::mrOk : TModalResult::mrCancel});
+    if (ok)
+        fileName = *expected->Answer;
     return ok;
 }

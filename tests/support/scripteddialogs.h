@@ -30,7 +30,7 @@
 #include "platform/dialogs.h"
 
 // One dialog as it was shown: its kind ("message", "colour", "font",
-// "open file", "save file", "modal"), its text (a box's message, a file
+// "open file", "save file", "print", "printer set-up", "open picture", "modal"), its text (a box's message, a file
 // dialog's filter, a modal dialog's object name) and, for a message box, its
 // icon kind, its buttons and the answer given.
 struct ShownDialog {
@@ -62,6 +62,28 @@ public:
     void ExpectSaveFile(std::optional<QString> answer);
     std::vector<TFileDialogRequest> FileRequests;
 
+    // The print dialog answered with OK and this choice, or Cancel when
+    // nullopt. An empty Printer keeps the current printer; with Range
+    // prAllPages the preset pages stay. The presets are kept in PrintRequests.
+    struct PrintAnswer {
+        QString Printer;
+        TPrintRange Range = TPrintRange::prAllPages;
+        int FromPage = 0, ToPage = 0;
+        int Copies = 1;
+    };
+    void ExpectPrint(std::optional<PrintAnswer> answer);
+    std::vector<TPrintDialogOptions> PrintRequests;
+    // The printer set-up answered with OK, this printer (empty: keep) and
+    // orientation, or Cancel when nullopt.
+    struct PrinterSetupAnswer {
+        QString Printer;
+        TPrinterOrientation Orientation = poPortrait;
+    };
+    void ExpectPrinterSetup(std::optional<PrinterSetupAnswer> answer);
+    // The open-picture dialog answered with this path, or Cancel when
+    // nullopt; the requests go to FileRequests.
+    void ExpectOpenPicture(std::optional<QString> answer);
+
     // A modal dialog, handed to fill, which sets its controls as a user would
     // and answers OK (true) or Cancel (false).
     void ExpectModal(std::function<bool(QDialog &)> fill);
@@ -76,6 +98,9 @@ public:
     bool FontDialog(TFontChoice &font) override;
     bool OpenFileDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool SaveFileDialog(const TFileDialogRequest &request, QString &fileName) override;
+    bool PrintDialog(Printer &printer, TPrintDialogOptions &options) override;
+    bool PrinterSetupDialog(Printer &printer) override;
+    bool OpenPictureDialog(const TFileDialogRequest &request, QString &fileName) override;
     bool ShowModal(QDialog &dialog) override;
 
     // One expected dialog of the queue; each kind derives its own.

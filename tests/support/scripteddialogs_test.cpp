@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/recordingprinter.h"
 #include "tests/support/scripteddialogs.h"
 
 namespace {
@@ -159,4 +160,40 @@ TEST(ScriptedDialogsTest, AnUnforeseenBoxIsAnsweredAsClosingItWould)
         EXPECT_NONFATAL_FAILURE(answer = Ask(dialogs, buttons), "unexpected message dialog");
         EXPECT_EQ(answer, closed);
     }
+}
+
+TEST(ScriptedDialogsTest, PrintDialogsChooseAmongInstalledPrintersAndOfferedPages)
+{
+    RecordingPrinter printer;
+    TPrinterMetrics other = printer.Metrics();
+    printer.AddPrinter(QStringLiteral("Druga"), other);
+    ScriptedDialogs dialogs;
+    dialogs.ExpectPrinterSetup(ScriptedDialogs::PrinterSetupAnswer{QStringLiteral("Druga"), poLandscape});
+    dialogs.ExpectPrint(ScriptedDialogs::PrintAnswer{QString(), TPrintRange::prPageNums, 2, 3, 2});
+    dialogs.ExpectOpenPicture(std::nullopt);
+    EXPECT_TRUE(dialogs.PrinterSetupDialog(printer));
+    EXPECT_EQ(printer.PrinterName(), "Druga");
+    EXPECT_EQ(printer.Orientation(), poLandscape);
+    TPrintDialogOptions options;
+    options.MaxPage = options.ToPage = 3;
+    EXPECT_TRUE(dialogs.PrintDialog(printer, options));
+    EXPECT_EQ(options.FromPage, 2);
+    EXPECT_EQ(options.ToPage, 3);
+    EXPECT_EQ(printer.Copies(), 2);
+    QString picture;
+    EXPECT_FALSE(dialogs.OpenPictureDialog({}, picture));
+
+    const std::string failures = FailuresOf(
+        [](ScriptedDialogs &d) {
+            d.ExpectPrint(ScriptedDialogs::PrintAnswer{QStringLiteral("Nieznana"), TPrintRange::prAllPages, 0, 0, 1});
+            d.ExpectPrint(ScriptedDialogs::PrintAnswer{QString(), TPrintRange::prPageNums, 1, 5, 1});
+        },
+        [&](ScriptedDialogs &d) {
+            TPrintDialogOptions three;
+            three.MaxPage = three.ToPage = 3;
+            EXPECT_FALSE(d.PrintDialog(printer, three));
+            d.PrintDialog(printer, three);
+        });
+    EXPECT_NE(failures.find("not installed"), std::string::npos) << failures;
+    EXPECT_NE(failures.find("outside 1..3"), std::string::npos) << failures;
 }
