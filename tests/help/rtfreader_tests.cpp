@@ -322,6 +322,12 @@ TEST(RtfReader, WithinTheLimitsIsRead)
     const std::string nested = "{\\rtf1 " + std::string(998, '{') + "x" + std::string(998, '}') + "}";
     EXPECT_EQ(readText(nested), "x");
     EXPECT_EQ(readText("{\\rtf1 \\fs2147483647\\li-2147483648 y}\r\n" + std::string(2, '\0')), "y");
+    // Sizes are kept between 2 and 1638 points.
+    QTextDocument document;
+    read("{\\rtf1 {\\fs1\\super tiny} {\\fs99999 huge} {\\fs0 usual}}", document);
+    EXPECT_EQ(formatOf(document, "tiny").fontPointSize(), 2);
+    EXPECT_EQ(formatOf(document, "huge").fontPointSize(), 1638);
+    EXPECT_EQ(formatOf(document, "usual").fontPointSize(), 12);
 }
 
 TEST(RtfReader, LoadingAFileNamesItInItsErrors)
