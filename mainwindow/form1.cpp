@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
+#include <deque>
 
 #include "help/fhelp.h"
 #include "platform/commandguard.h"
@@ -368,13 +369,22 @@ void TForm1::LoadCaseList()
         // refers to them and keeps the result set alive while it does, so the
         // process holds the text of the list once.
         G1->ShareTexts(CurrentTable);
+        // The texts the result set does not hold as text (the running numbers,
+        // the ids) are made here, side by side rather than one allocation
+        // each, and shared the same way; a deque never moves what it holds.
+        auto madeTexts = std::make_shared<std::deque<std::string>>();
+        G1->ShareTexts(madeTexts);
+        const auto share = [&](int col, int row, std::string text) {
+            madeTexts->push_back(std::move(text));
+            G1->SetCellsShared(col, row, madeTexts->back());
+        };
         for (int row = 1; !table.AtEnd(); ++row) {
-            G1->SetCells(0, row, std::to_string(row));
+            share(0, row, std::to_string(row));
             for (size_t i = 0; i < columns.size(); ++i) {
                 if (const std::string *text = table.ValueTextRef(columns[i]))
                     G1->SetCellsShared(int(i) + 1, row, *text);
                 else
-                    G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+                    share(int(i) + 1, row, table.ValueText(columns[i]));
             }
             table.GoNext();
         }

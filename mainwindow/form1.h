@@ -173,6 +173,7 @@ private:
     bool editorShown() const;
     void openChosenDatabase(const QString &path);
     void applyGridFont();
+    void writeDatabaseSetting(TIniFile &ini) const;
     QSize mainWindowMinimum() const;
     void placeOnDesktop();
     bool requireDatabase();

@@ -76,8 +76,10 @@ QWidget *TPages::PageBox() const
 void TPages::SetColor(const QColor &color)
 {
     color_ = color;
+    // The scrolling area paints its client with the base colour.
     QPalette pal = viewport()->palette();
     pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Base, color);
     viewport()->setPalette(pal);
     box_->update();
 }

@@ -444,3 +444,47 @@ TEST(PrintPagesWithoutPrinter, RaisesAndPrintsNothing)
         EXPECT_STREQ(e.what(), "No printer driver is currently installed.");
     }
 }
+
+TEST_F(PagesTest, HeaderLinesStandAtTheTopOfEveryPageAboveTheBody)
+{
+    pages.StartDocument();
+    pages.AddHeaderLine("Akta <<pagenumber>>");
+    for (int i = 0; i < 80; ++i)
+        pages.WriteText("wiersz");
+    pages.FinishDocument();
+    ASSERT_EQ(pages.PageCount(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const std::vector<DrawnLine> lines = PageLines(page);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text, "Akta " + std::to_string(page + 1));
+        EXPECT_EQ(lines[0].top, kMargin);
+        EXPECT_EQ(lines[1].top, kMargin + pages.LineHeight() + pages.BaseLineHeight() / 2)
+            << "the body starts half a line below the header";
+    }
+}
+
+TEST_F(PagesTest, ColumnRowsAlignTheirCellsAndPutNegativeAmountsInParentheses)
+{
+    pages.StartDocument();
+    pages.AddColumn(10, 60, TColumnKind::ckLeft);
+    pages.AddColumn(60, 100, TColumnKind::ckCurrency);
+    pages.SetNegsToParenthesesInCurrCols(true);
+    pages.AddColumnHeaderLine(std::string("Nazwa\0Kwota", 11), PageAttr::Bold | 12);
+    const int top = pages.CurrentY();
+    pages.PrintColumnRow(std::string("Czynsz\0-120,50", 14));
+    pages.PrintColumnRow(std::string("Media\0" "80,00", 11));
+    pages.FinishDocument();
+    const std::vector<DrawnLine> lines = PageLines(0);
+    ASSERT_EQ(lines.size(), 6u);
+    // Cells are drawn from the last column to the first.
+    EXPECT_EQ(lines[0].text, "Kwota");
+    EXPECT_EQ(lines[1].text, "Nazwa");
+    EXPECT_EQ(lines[1].x, kMargin);
+    EXPECT_EQ(lines[1].top, top);
+    EXPECT_EQ(lines[2].text, "(120,50)");
+    EXPECT_EQ(lines[3].text, "Czynsz");
+    EXPECT_EQ(lines[3].top, top + pages.LineHeight() + pages.BaseLineHeight() / 3);
+    const int right = mm600(100);
+    EXPECT_EQ(lines[4].x + TextWidth("80,00"), right - 1);
+    EXPECT_EQ(lines[2].x + TextWidth("(120,50"), right - 1) << "the digits line up with those of plain amounts";
+}
