@@ -1,10 +1,17 @@
 // temidor_bench_grid <database file>
 //
-// Times the case grid's structural edits on the loaded case list: removing
-// and inserting a block of rows, hiding and showing a large block of rows.
+// Times the case grid's structural edits on the loaded case list (removing
+// and inserting a block of rows, hiding and showing a large block of rows)
+// and its printing: counting the pages, drawing the first and the last page
+// of the preview, and the whole list as a PDF file.
 // Each figure is the median of several repetitions, printed to stdout as
 // "BENCH name value unit".
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +49,12 @@ double medianMs(const std::function<void()> &measured, const std::function<void(
 void print(const std::string &name, double value, const char *unit)
 {
     std::printf("BENCH %s %.1f %s\n", name.c_str(), value, unit);
+    std::fflush(stdout);
+}
+
+void print(const std::string &name, int count, const char *unit)
+{
+    std::printf("BENCH %s %d %s\n", name.c_str(), count, unit);
     std::fflush(stdout);
 }
 
@@ -83,6 +96,34 @@ int main(int argc, char **argv)
         grid.HideRows(rows - hidden + 1, rows);
         print("show_" + h + "_of_" + n + "_rows",
               medianMs([&] { grid.ShowRows(1, rows); }, [&] { grid.HideRows(rows - hidden + 1, rows); }), "ms");
+        grid.ShowRows(1, rows);
+
+        // Printing, on the page the windows lay out for (A4 at 600 dpi
+        // without a printer).
+        int pages = 0;
+        print("count_pages_" + n + "_rows", medianMs([&] { pages = grid.CountPages(); }, [] {}), "ms");
+        print("pages_" + n + "_rows", pages, "pages");
+        QImage image(grid.PageImageSize(), QImage::Format_RGB888);
+        auto drawPage = [&](int page) {
+            grid.PrintOptions().PreviewPage = page;
+            return medianMs(
+                [&] {
+                    QPainter p(&image);
+                    grid.DrawPreviewPage(p);
+                },
+                [] {});
+        };
+        print("draw_preview_first_page_" + n + "_rows", drawPage(1), "ms");
+        print("draw_preview_last_page_" + n + "_rows", drawPage(pages), "ms");
+
+        const QString pdf = QFileInfo(QString::fromLocal8Bit(argv[1])).dir().filePath(QStringLiteral("list.pdf"));
+        int pdfPages = 0;
+        const auto start = Clock::now();
+        pdfPages = grid.SaveToPdf(pdf);
+        print("pdf_whole_list_" + n + "_rows", std::chrono::duration<double>(Clock::now() - start).count(), "s");
+        print("pdf_whole_list_pages", pdfPages, "pages");
+        print("pdf_whole_list_size", double(QFileInfo(pdf).size()) / (1024.0 * 1024.0), "MB");
+        QFile::remove(pdf);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;

@@ -2,7 +2,8 @@
 //
 // Times the RTF reader on a file of about 5 MB made of the shipped help text
 // repeated (headings, lists, a table, Polish letters as \'hh escapes), and as
-// a reference Qt's own HTML reader building the same document from its HTML.
+// a reference Qt's own HTML reader building the same document from its HTML;
+// then on one table of 40,000 rows.
 // Google Benchmark's table goes to stderr; the figures go to stdout as
 // "BENCH name value unit".
 #include <QFile>
@@ -40,6 +41,18 @@ QByteArray largeRtf(const QByteArray &help)
         rtf += body;
     rtf += "}";
     return rtf;
+}
+
+// One table of kTableRows rows of two cells: the table's shape changes with
+// every row, the costly case for Qt's text tables.
+constexpr int kTableRows = 40000;
+
+QByteArray tableRtf()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250 \\trowd\\clbrdrt\\brdrs\\cellx2000\\cellx7000 ";
+    for (int row = 0; row < kTableRows; ++row)
+        rtf += "\\pard\\intbl Ctrl+" + QByteArray::number(row) + "\\cell Zapisz zmiany w rekordzie\\cell\\row ";
+    return rtf + "\\pard}";
 }
 
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -109,6 +122,14 @@ int main(int argc, char **argv)
             ->Repetitions(kRepetitions)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+        const QByteArray table = tableRtf();
+        benchmark::RegisterBenchmark("rtf_read_table_rows", [&](benchmark::State &s) {
+            timed(s, [&](QTextDocument &d) { ReadRtf(table, d); });
+        })
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("qt_html_same_document", [&](benchmark::State &s) {
             timed(s, [&](QTextDocument &d) { d.setHtml(html); });
         })
@@ -130,6 +151,9 @@ int main(int argc, char **argv)
         // On a machine shared with other work the CPU time says more than the wall clock.
         if (reporter.cpuMedians.count("rtf_read_5mb"))
             std::printf("BENCH rtf_read_5mb_cpu_median %.1f ms\n", reporter.cpuMedians.at("rtf_read_5mb") * 1e3);
+        if (reporter.cpuMedians.count("rtf_read_table_rows"))
+            std::printf("BENCH rtf_read_%d_table_rows_cpu_median %.1f ms\n", kTableRows,
+                        reporter.cpuMedians.at("rtf_read_table_rows") * 1e3);
         if (m.count("qt_html_same_document"))
             std::printf("BENCH qt_html_same_document_median %.1f ms\n", m.at("qt_html_same_document") * 1e3);
         if (m.count("rtf_read_5mb") && m.count("qt_html_same_document"))

@@ -334,6 +334,9 @@ int main(int argc, char **argv)
         print("sort_command_median", "sort_command", 1e3, "ms");
         if (m.count("sort_command") && m.count("sqlite3_shell_list"))
             std::printf("BENCH sort_command_ratio %.2f ratio\n", m.at("sort_command") / m.at("sqlite3_shell_list"));
+        // The sort command is a re-query and reload: against the load itself.
+        if (m.count("sort_command") && m.count("load_case_list"))
+            std::printf("BENCH sort_command_to_load_ratio %.2f ratio\n", m.at("sort_command") / m.at("load_case_list"));
         print(paintSmall, paintSmall, 1e6, "us");
         print(paintBig, paintBig, 1e6, "us");
         std::fflush(stdout);

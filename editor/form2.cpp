@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -467,8 +468,23 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (watched == centralWidget()) {
         if (event->type() == QEvent::Resize)
             RunGuarded(dialogs_, [this] { FormResize(); });
+    } else if (event->type() == QEvent::KeyPress) {
+        // Only a key pressed and released in the same field counts: the
+        // release of the key that opened the window (F2 in the main window)
+        // lands in the field that takes the focus, and changes nothing.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched != keysDownIn_) {
+            keysDown_.clear();
+            keysDownIn_ = watched;
+        }
+        keysDown_.insert(key->key());
     } else if (event->type() == QEvent::KeyRelease) {
-        RunGuarded(dialogs_, [this] { Edit4KeyUp(); });
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == keysDownIn_ && keysDown_.contains(key->key())) {
+            if (!key->isAutoRepeat())
+                keysDown_.remove(key->key());
+            RunGuarded(dialogs_, [this] { Edit4KeyUp(); });
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 // fills the fields, reads them back to add or save a case, and shows and
 // closes the window. Closing only hides it; it lives as long as the program.
 #include <QMainWindow>
+#include <QSet>
 #include <QSize>
 #include <QPalette>
 
@@ -158,6 +159,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QObject *keysDownIn_ = nullptr; // the field the keys in keysDown_ were pressed in
+    QSet<int> keysDown_;
     void createControls();
     void createTopPanel();
     void createMemoPanels();

@@ -33,6 +33,11 @@ TFajny::TFajny(QWidget *parent)
     initTemidorResources();
     footerFont_ = font();
     footerFontColor_ = ColorToQColor(clWindowText);
+    baseFont_ = font();
+    baseFontColor_ = FontColor();
+    baseBrushColor_ = Color();
+    printOptions_.HeaderSize = font().pointSize() + 2;
+    printOptions_.FooterSize = footerFont_.pointSize() - 1;
     selectedRows_.push_back(FixedRows());
     selectionAnchor_ = FixedRows();
     lastTopRow_ = TopRow();

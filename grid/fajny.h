@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "grid/printoptions.h"
 #include "platform/alignment.h"
 #include "platform/stringgrid.h"
 
 class Dialogs;
+class Printer;
 class QEnterEvent;
+class QPainter;
 
 // Letter case in searching.
 enum TMSortType { soString, soStringCaseSensitive };
@@ -285,6 +288,51 @@ public:
     // Writes every cell, a line a row, the cells joined by separator.
     virtual void SaveToTextFile(const QString &fileName, char separator);
 
+    // ---- Printing ---------------------------------------------------------------------------
+    // Pages carry a title line (text and logo), the header row, the data rows
+    // and a footer line; columns that do not fit the page width go to further
+    // bands, each with its own run of pages. Pages are laid out in screen
+    // pixels on a page of the printer's size divided by (printer dpi div
+    // screen ppi); the preview shows them one to one and printing draws the
+    // same page again at the printer's resolution, text as text.
+    TPrintOptions &PrintOptions() { return printOptions_; }
+    const TPrintOptions &PrintOptions() const { return printOptions_; }
+    // Used only by page rendering: text of printed cells is wrapped anyway;
+    // on, a cell in a fixed row and a fixed column is one aligned line.
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool value);
+    // The printer pages are laid out for and printed on; none until set.
+    void SetPrinter(Printer *printer) { printer_ = printer; }
+    Printer *GridPrinter() const { return printer_; }
+    // The font printed cells use unless the format handler changes it: the
+    // grid's font when the grid was made.
+    const QFont &BaseFont() const { return baseFont_; }
+    // The size of the page image: the printer's printable page over (dpi div
+    // ppi), at least 1. Without a printer, an A4 page at 600 dpi.
+    QSize PageImageSize() const;
+    // Shows the print preview window for this grid, modally.
+    void Preview();
+    // Draws page PrintOptions().PreviewPage on a surface of PageImageSize();
+    // a page beyond the last leaves the background only.
+    void DrawPreviewPage(QPainter &canvas);
+    // The page image of PreviewPage, 24 bits a pixel.
+    QImage RenderPreviewImage();
+    // The number of pages of all bands.
+    int CountPages();
+    // Pages laid out by the last rendering or count.
+    int PageCounter() const { return pageCounter_; }
+    // Prints the page last drawn by DrawPreviewPage (PreviewPage when none
+    // was) as one page, with the settings it was drawn with.
+    void Print();
+    // Writes every page of every band, in the preview's layout and settings,
+    // into one PDF file with text kept as text; gives the number of pages.
+    // progress hears of each page written (and the number of pages); when it
+    // answers false the file is removed and 0 pages are given.
+    int SaveToPdf(const QString &fileName, const std::function<bool(int page, int pages)> &progress = {});
+    // Bilinear scaling of a 24-bit image into dst (already sized, 24 bits)
+    // in 15-bit fixed point.
+    static void ResampleBitmap(const QImage &src, QImage &dst);
+
     // ---- Messages ---------------------------------------------------------------------------
     // Where the grid shows its boxes, and the errors of the actions the user
     // starts in it (a header-click sort, the extended keys): the owner's
@@ -369,6 +417,11 @@ private:
     void dragSelectionTo(int row);
     void extendedKey(QKeyEvent *event);
     void connectPaging();
+    struct PageVisitor;
+    struct PageGeometry;
+    PageGeometry pageGeometry(TPrinterOrientation orientation) const;
+    int renderPages(const TPrintOptions &options, const PageVisitor &visitor);
+    void drawPrintedRow(QPainter &p, const TPrintOptions &options, int row, int firstCol, int lastCol, int y);
     void sortByHeaderClick(QMouseEvent *event);
     int sortableLastRow() const;
     bool matchesSearch(const std::string &text) const;
@@ -440,6 +493,18 @@ private:
     int lastTopRow_ = 0;
     bool proportionalScrollBars_ = true;
     bool extendedKeys_ = false;
+
+    // Printing.
+    TPrintOptions printOptions_;
+    bool wordWrap_ = false;
+    Printer *printer_ = nullptr;
+    QFont baseFont_;
+    QColor baseFontColor_;
+    QColor baseBrushColor_;
+    int pageCounter_ = 0;
+    // The settings and page of the last page image, which Print prints.
+    TPrintOptions shownOptions_;
+    bool pageShown_ = false;
 
     Dialogs *dialogs_ = nullptr;
     std::unique_ptr<Dialogs> ownDialogs_;

@@ -113,6 +113,8 @@ void Builder::endRow()
 void Builder::finish(const ParaState &ps)
 {
     flush();
+    if (table_)
+        trimRows();
     if (!table_)
         formatBlock(ps);
     editing_ = false;
@@ -134,8 +136,10 @@ void Builder::place(const ParaState &ps)
     }
     if (rowEnded_) {
         flush();
-        table_->appendRows(1);
-        ++row_;
+        // Qt recounts a table's whole grid after every change of its shape,
+        // so rows come in growing batches and the unused ones go at the end.
+        if (++row_ >= table_->rows())
+            table_->appendRows(std::min(table_->rows(), kMaxRowBatch));
         column_ = 0;
         rowEnded_ = cellEnded_ = false;
         moveTo(table_->cellAt(row_, column_).lastCursorPosition());
@@ -182,9 +186,16 @@ void Builder::startTable()
     moveTo(table_->cellAt(0, 0).lastCursorPosition());
 }
 
+void Builder::trimRows()
+{
+    if (table_->rows() > row_ + 1)
+        table_->removeRows(row_ + 1, table_->rows() - row_ - 1);
+}
+
 void Builder::leaveTable()
 {
     flush();
+    trimRows();
     QTextCursor after = table_->lastCursorPosition();
     after.movePosition(QTextCursor::NextBlock);
     moveTo(after);

@@ -102,6 +102,7 @@ private:
     void flush();
     void startTable();
     void leaveTable();
+    void trimRows();
     const QTextCharFormat &charFormat(const CharState &cs);
     QTextCharFormat makeCharFormat(const CharState &cs) const;
     QTextBlockFormat blockFormat(const ParaState &ps) const;
@@ -109,6 +110,7 @@ private:
     void moveTo(const QTextCursor &cursor);
 
     static constexpr int kMaxColumns = 64;
+    static constexpr int kMaxRowBatch = 4096;
     const Tables &tables_;
     // The whole reading is one edit of the document: a cursor outside an edit
     // lays out its line after every insertion, which made reading quadratic.

@@ -495,7 +495,8 @@ void Reader::apply(const KwInfo &info, bool hasParam, int param)
     case Kw::Super: ch.vertical = 1; break;
     case Kw::Sub: ch.vertical = -1; break;
     case Kw::NoSuperSub: ch.vertical = 0; break;
-    case Kw::Fs: ch.halfPoints = hasParam && param > 0 ? std::min(param, 3276) : 24; break;
+    // Below 2 points Qt cannot size a superscript (it would be 0 points).
+    case Kw::Fs: ch.halfPoints = hasParam && param > 0 ? std::clamp(param, 4, 3276) : 24; break;
     case Kw::Cf: ch.foreground = std::max(0, param); break;
     case Kw::Highlight: ch.background = std::max(0, param); break;
     case Kw::Plain: ch = CharState(); break;

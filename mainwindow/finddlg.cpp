@@ -1,6 +1,8 @@
 #include "mainwindow/finddlg.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,4 +56,12 @@ Tfinddlg::Tfinddlg(Dialogs &dialogs, QWidget *parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     Search->setFocus();
+
+    // Centred on the screen (the main window's), not over the main window;
+    // a dialog moved before it is shown keeps its place.
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
 }

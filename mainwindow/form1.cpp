@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
+#include <deque>
 
 #include "help/fhelp.h"
 #include "platform/commandguard.h"
@@ -137,6 +138,8 @@ void TForm1::createControls()
     G1->SetSortOnClick(true);
     G1->SetFooterColor(ColorToQColor(clMaroon));
     G1->SetProportionalScrollBars(true);
+    G1->PrintOptions().HeaderSize = 10;
+    G1->PrintOptions().FooterSize = 7;
     G1->SetDialogs(&dialogs_);
     G1->SetRowCount(1); // an empty list shows its header row only
     G1->OnClick = [this] { RunGuarded(dialogs_, [this] { G1Click(); }); };
@@ -247,12 +250,9 @@ void TForm1::createMainMenu()
     handle(Koniec1, &TForm1::Koniec1Click);
     handle(mnuFonty, &TForm1::mnuFontyClick);
     handle(nmuKalendarz, &TForm1::nmuKalendarzClick);
-
-    // Commands whose windows and dialogs are not part of the program yet.
     handle(mnuFAQ, &TForm1::mnuFAQClick);
     handle(mnuAuthor, &TForm1::mnuAuthorClick);
-    for (QAction *pending : {Drukowanie1})
-        pending->setEnabled(false);
+    handle(Drukowanie1, &TForm1::Drukowanie1Click);
 }
 
 void TForm1::FormCreate()
@@ -295,6 +295,11 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::FormShow()
 {
     ApplyRowHeights();
+}
+
+void TForm1::Drukowanie1Click()
+{
+    G1->Preview();
 }
 
 void TForm1::layOutCaseGrid()
@@ -364,13 +369,22 @@ void TForm1::LoadCaseList()
         // refers to them and keeps the result set alive while it does, so the
         // process holds the text of the list once.
         G1->ShareTexts(CurrentTable);
+        // The texts the result set does not hold as text (the running numbers,
+        // the ids) are made here, side by side rather than one allocation
+        // each, and shared the same way; a deque never moves what it holds.
+        auto madeTexts = std::make_shared<std::deque<std::string>>();
+        G1->ShareTexts(madeTexts);
+        const auto share = [&](int col, int row, std::string text) {
+            madeTexts->push_back(std::move(text));
+            G1->SetCellsShared(col, row, madeTexts->back());
+        };
         for (int row = 1; !table.AtEnd(); ++row) {
-            G1->SetCells(0, row, std::to_string(row));
+            share(0, row, std::to_string(row));
             for (size_t i = 0; i < columns.size(); ++i) {
                 if (const std::string *text = table.ValueTextRef(columns[i]))
                     G1->SetCellsShared(int(i) + 1, row, *text);
                 else
-                    G1->SetCells(int(i) + 1, row, table.ValueText(columns[i]));
+                    share(int(i) + 1, row, table.ValueText(columns[i]));
             }
             table.GoNext();
         }

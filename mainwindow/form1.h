@@ -47,6 +47,8 @@ public:
     // Handlers.
     void FormCreate();
     void FormShow();
+    // "&Drukowanie": the case list's print preview, from which it prints.
+    void Drukowanie1Click();
     bool FormCloseQuery();
     void FormClose();
     void G1Click();
@@ -171,6 +173,7 @@ private:
     bool editorShown() const;
     void openChosenDatabase(const QString &path);
     void applyGridFont();
+    void writeDatabaseSetting(TIniFile &ini) const;
     QSize mainWindowMinimum() const;
     void placeOnDesktop();
     bool requireDatabase();

@@ -15,6 +15,8 @@ namespace {
 
 const QString kSortRefused =
     QStringLiteral("Sortuję tylko przy zamkniętym oknie Edycja i druk \n\r           Proszę uprzednio zamknij to okno. ");
+constexpr int kTerminColumn = 2;
+constexpr int kFirstDetailColumn = 5; // the hidden ones: code names, description, address, state
 constexpr int kKlientColumn = 3;
 
 } // namespace
@@ -22,8 +24,11 @@ constexpr int kKlientColumn = 3;
 void TForm1::showFound(int col, int row)
 {
     // Each move runs the grid's click handling, so the found row becomes the
-    // current record.
-    G1->SetCol(col);
+    // current record. A phrase found in a hidden column (code names,
+    // description, address, state) makes the row current at its date: moving
+    // into the hidden cell would scroll the list sideways past "Termin".
+    // The search goes on from the cell found, which the grid remembers.
+    G1->SetCol(col < kFirstDetailColumn ? col : kTerminColumn);
     G1->SetRow(row);
     G1->setFocus();
 }

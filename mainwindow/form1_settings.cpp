@@ -18,6 +18,7 @@
 namespace {
 
 const QString kSettingsName = QStringLiteral("temidor.ini");
+const char *const kUtf8NameKey = "NazwaUtf8";
 const QString kSettingsNotWritten =
     QStringLiteral("Nie mogę zapisać pliku ustawień „%1”.\n\r"
                    "Ustawienia z tej sesji (położenie i wielkość okien, kolory, czcionki, szerokości kolumn, "
@@ -102,7 +103,10 @@ void TForm1::ReadSettings()
     G1->SetFixedColor(ColorToQColor(GridFixedColor));
     EditorAppearance.EditorFieldFontSize = ranged("Fonty", "ASize", 10, kFontSizes);
 
-    DatabasePath = DatabasePathFromSetting(toQString(ini.ReadString("Plik", "Nazwa", "")));
+    // A path Windows-1250 cannot hold is kept in UTF-8 under a key of its own.
+    const std::string utf8Name = ini.ReadString("Plik", kUtf8NameKey, "");
+    DatabasePath = DatabasePathFromSetting(utf8Name.empty() ? toQString(ini.ReadString("Plik", "Nazwa", ""))
+                                                            : QString::fromUtf8(utf8Name.c_str()));
     Label2->setText(QFileInfo(DatabasePath).fileName());
     SortMode = integer("Plik", "Sort", 3);
 
@@ -161,7 +165,7 @@ void TForm1::WriteSettings()
     ini.WriteInteger("Kolor", "FontFormy", EditorAppearance.EditorFieldFontColor);
     ini.WriteInteger("Kolor", "FixedColor", GridFixedColor);
     ini.WriteInteger("Fonty", "ASize", EditorAppearance.EditorFieldFontSize);
-    ini.WriteString("Plik", "Nazwa", fromQString(DatabaseSetting()));
+    writeDatabaseSetting(ini);
     ini.WriteInteger("Plik", "Sort", SortMode);
     ini.WriteString("Fonty", "Nazwa", fromQString(GridFont.Name));
     ini.WriteInteger("Fonty", "Size", GridFont.Size);
@@ -178,6 +182,22 @@ void TForm1::WriteSettings()
         dialogs_.MessageDlg(kSettingsNotWritten.arg(QDir::toNativeSeparators(SettingsFilePath())),
                             TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     }
+}
+
+void TForm1::writeDatabaseSetting(TIniFile &ini) const
+{
+    // "Nazwa" holds Windows-1250 text. A path it cannot hold (a folder named
+    // in Cyrillic, say) would come back as question marks and open nothing:
+    // it goes, whole, into its own key in UTF-8, and "Nazwa" stays empty, so
+    // that an older version starts without a database rather than another one.
+    const QString setting = DatabaseSetting();
+    bool encodable = true;
+    const std::string name = fromQString(setting, &encodable);
+    ini.WriteString("Plik", "Nazwa", encodable ? name : std::string());
+    if (!encodable)
+        ini.WriteString("Plik", kUtf8NameKey, setting.toUtf8().toStdString());
+    else if (ini.ValueExists("Plik", kUtf8NameKey))
+        ini.WriteString("Plik", kUtf8NameKey, std::string());
 }
 
 void TForm1::applyGridFont()

@@ -9,6 +9,7 @@ TWindows CreateWindows(const QString &programDir, Dialogs &dialogs, Printer *pri
     }
     windows.printer = printer;
     windows.Form1 = std::make_unique<TForm1>(programDir, dialogs);
+    windows.Form1->G1->SetPrinter(printer);
     // The editor places and colours itself from the main window's values,
     // which the main window has just read from the settings file.
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->EditorHost(), dialogs);

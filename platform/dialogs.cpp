@@ -183,7 +183,9 @@ bool QtDialogs::SaveFileDialog(const TFileDialogRequest &request, QString &fileN
 bool QtDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
 {
     const QStringList filters = QtNameFilters(request.Filter);
-    QFileDialog dialog(parent_, save ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz"), request.InitialDir);
+    const QString caption =
+        !request.Title.isEmpty() ? request.Title : save ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz");
+    QFileDialog dialog(parent_, caption, request.InitialDir);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The user sees each description whole; Qt takes the patterns from the

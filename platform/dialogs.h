@@ -31,6 +31,8 @@ struct TFileDialogRequest {
     QString Filter;
     QString FileName;
     QString DefaultExt;
+    // The dialog's caption; empty: the usual "Otwórz" or "Zapisz jako".
+    QString Title = {};
 };
 
 // The print dialog's settings, preset by the program and changed by the user:

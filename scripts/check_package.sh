@@ -41,7 +41,7 @@ for lib in $(objdump -p "$unpacked/usr/bin/temidor" | awk '$1 == "NEEDED" {print
     [ -n "$package" ] || { complain "no installed package has $lib"; continue; }
     has_dependency "$package" || complain "no dependency on $package (for $lib) in: $depends"
 done
-for package in libqt6widgets6 libsqlite3-0 fonts-liberation2; do
+for package in libqt6widgets6 libsqlite3-0 fonts-liberation2 qt6-translations-l10n; do
     has_dependency "$package" || complain "no dependency on $package in: $depends"
 done
 grep -qE "libqt6widgets6 \(>= [0-9]" <<<"$depends" || complain "library dependencies carry no versions: $depends"

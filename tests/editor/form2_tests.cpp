@@ -79,6 +79,14 @@ TEST_F(Form2Test, KeyReleasedInAnyFieldMarksTheRecordModified)
         EXPECT_TRUE(form->RecordModified) << name;
     }
 
+    // A key released in a field without being pressed there (F2 pressed in
+    // the main window opens the editor, the field gets the release) is no edit.
+    form->RecordModified = false;
+    QTest::keyRelease(form->Edit4, Qt::Key_F2);
+    QTest::keyPress(form->edKlient, Qt::Key_Left);
+    QTest::keyRelease(form->Edit4, Qt::Key_Left);
+    EXPECT_FALSE(form->RecordModified);
+
     // The password alone counts as a change too.
     form->RecordModified = false;
     form->Edit11->end(false);

@@ -98,6 +98,12 @@ TEST_F(HelpViewerTest, WithoutTheFileTheViewerAsksForIt)
         // A resize looks for the file again and finds none.
         help.resize(500, 300);
         EXPECT_EQ(help.RichEdit1->toPlainText(), kBuiltInLines);
+        // The current paragraph's indents in points (at 96 dots per inch); the
+        // right one a margin, not the box's width less 25.
+        const QTextBlockFormat first = help.RichEdit1->document()->begin().blockFormat();
+        EXPECT_DOUBLE_EQ(first.textIndent(), 25 * 96 / 72.0);
+        EXPECT_DOUBLE_EQ(first.leftMargin(), 15 * 96 / 72.0);
+        EXPECT_DOUBLE_EQ(first.rightMargin(), 25 * 96 / 72.0);
         PressEsc(help);
     });
 }

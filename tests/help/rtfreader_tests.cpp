@@ -230,6 +230,45 @@ TEST(RtfReader, SimpleTableBecomesATextTable)
     EXPECT_EQ(QTextCursor(document.find("before")).currentTable(), nullptr);
 }
 
+TEST(RtfReader, TablesKeepExactlyTheirRowsAndCells)
+{
+    // Rows are made in batches; a table has the rows the file wrote, whether
+    // text follows it or the document ends in it. A row with more cells than
+    // the others widens the table; cells past 64 columns share the last one.
+    std::string rtf = "{\\rtf1 \\trowd\\cellx1000\\cellx2000 ";
+    for (int row = 0; row < 5; ++row)
+        rtf += "\\intbl a" + std::to_string(row) + "\\cell b" + std::to_string(row) + "\\cell\\row ";
+    rtf += "\\pard between\\par \\intbl x\\cell y\\cell z\\cell\\row ";
+    for (int row = 0; row < 5; ++row)
+        rtf += "\\intbl c" + std::to_string(row) + "\\cell\\row ";
+    rtf += "\\intbl ";
+    for (int cell = 0; cell < 66; ++cell)
+        rtf += "w" + std::to_string(cell) + "\\cell ";
+    rtf += "\\row}";
+    QTextDocument document;
+    read(rtf, document);
+    std::vector<QTextTable *> tables;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables.push_back(table);
+    ASSERT_EQ(tables.size(), 2u);
+    auto cellText = [](QTextTable *table, int row, int column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor c = cell.firstCursorPosition();
+        c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return c.selectedText();
+    };
+    EXPECT_EQ(tables[0]->rows(), 5);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(cellText(tables[0], 4, 1), "b4");
+    EXPECT_EQ(tables[1]->rows(), 7);
+    EXPECT_EQ(tables[1]->columns(), 64);
+    EXPECT_EQ(cellText(tables[1], 0, 2), "z");
+    EXPECT_EQ(cellText(tables[1], 5, 0), "c4");
+    EXPECT_EQ(cellText(tables[1], 6, 63), "w63\tw64\tw65");
+    EXPECT_EQ(QTextCursor(document.find("between")).currentTable(), nullptr);
+}
+
 TEST(RtfReader, CharactersTheDocumentKeepsForItselfAreNotForged)
 {
     // Frame marks and paragraph separators written as \u must not become structure.
@@ -283,6 +322,12 @@ TEST(RtfReader, WithinTheLimitsIsRead)
     const std::string nested = "{\\rtf1 " + std::string(998, '{') + "x" + std::string(998, '}') + "}";
     EXPECT_EQ(readText(nested), "x");
     EXPECT_EQ(readText("{\\rtf1 \\fs2147483647\\li-2147483648 y}\r\n" + std::string(2, '\0')), "y");
+    // Sizes are kept between 2 and 1638 points.
+    QTextDocument document;
+    read("{\\rtf1 {\\fs1\\super tiny} {\\fs99999 huge} {\\fs0 usual}}", document);
+    EXPECT_EQ(formatOf(document, "tiny").fontPointSize(), 2);
+    EXPECT_EQ(formatOf(document, "huge").fontPointSize(), 1638);
+    EXPECT_EQ(formatOf(document, "usual").fontPointSize(), 12);
 }
 
 TEST(RtfReader, LoadingAFileNamesItInItsErrors)

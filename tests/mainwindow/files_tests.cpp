@@ -161,3 +161,66 @@ TEST_F(FilesTest, EndingTheProgramWritesTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilesTest, RegenerateWithoutADatabaseSaysSoAndMakesNoFile)
+{
+    Start();
+    editor().show();
+    editor().close(); // closing the editor enables the command, database or not
+    ASSERT_TRUE(form().Regeneruj1->isEnabled());
+    dialogs.Expect(TMsgDlgType::mtCustom,
+                   QStringLiteral("Nie jest otwarta żadna baza danych - najpierw otwórz lub utwórz bazę."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Regeneruj1->trigger();
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(FilesTest, RegenerateOfAnEmptyTableCompactsAndLoadsNothing)
+{
+    StartWith({{"2024-05-01", "Nowak", "A", "", "", "", "", ""}});
+    OpenSQLiteDatabase(dir.NativeFile("biuro.db"))->RunStatement("DELETE FROM mecenas");
+    form().CurrentId = 7;
+    dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Plik bazowy  biuro.db  został zregenerowany."),
+                   TMsgDlgButtons::mbOK, TModalResult::mrOk);
+    form().Regeneruj1->trigger();
+    EXPECT_EQ(form().CurrentId, 7) << "no record to load";
+    EXPECT_EQ(editor().edKlient->Text(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilesTest, APathWindows1250CannotHoldIsRememberedExactly)
+{
+    const QString folder = QStringLiteral("Дела");
+    ASSERT_TRUE(QDir(dir.Path()).mkdir(folder));
+    const QString file = dir.File(folder + QStringLiteral("/2019.db"));
+    WriteCaseDatabase(QFile::encodeName(file).toStdString(), {{"2019-01-01", "Stary", "A", "", "", "", "", ""}});
+    Start();
+    dialogs.ExpectOpenFile(file);
+    form().OpenDB1->trigger();
+    form().close();
+    {
+        const TIniFile ini(dir.NativeFile("temidor.ini"));
+        EXPECT_EQ(ini.ReadString("Plik", "Nazwa", "?"), "") << "no question marks an older version would open";
+        EXPECT_EQ(QString::fromUtf8(ini.ReadString("Plik", "NazwaUtf8", "").c_str()), file);
+    }
+    Start();
+    EXPECT_EQ(Column(3), std::vector<std::string>{"Stary"});
+
+    // A path that fits the code page again goes back into "Nazwa" alone.
+    WriteCaseDatabase(dir.NativeFile("biuro.db"), {{"2024-05-01", "Nowak", "A", "", "", "", "", ""}});
+    dialogs.ExpectOpenFile(dir.File("biuro.db"));
+    form().OpenDB1->trigger();
+    form().close();
+    const TIniFile ini(dir.NativeFile("temidor.ini"));
+    EXPECT_EQ(ini.ReadString("Plik", "Nazwa", ""), "biuro.db");
+    EXPECT_EQ(ini.ReadString("Plik", "NazwaUtf8", "?"), "");
+    Start();
+    EXPECT_EQ(Column(3), std::vector<std::string>{"Nowak"});
+}
+
+} // namespace

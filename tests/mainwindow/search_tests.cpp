@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "mainwindow/finddlg.h"
@@ -42,6 +43,14 @@ protected:
         });
     }
 
+    // The user has dragged the hidden columns open (the grid lets columns
+    // be sized); every search must hide them again.
+    void UncoverDetailColumns()
+    {
+        for (int col = 5; col < 10; ++col)
+            form().G1->SetColWidths(col, 40);
+    }
+
     void ExpectDetailColumnsHidden()
     {
         for (int col = 5; col < 10; ++col)
@@ -52,6 +61,9 @@ protected:
 TEST_F(SearchTest, APhraseOnlyInADescriptionIsFoundAndItsCaseBecomesCurrent)
 {
     StartWithThree();
+    form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    UncoverDetailColumns();
     ExpectFind("TESTAMENT");
     form().Finduj1->trigger();
     EXPECT_EQ(form().CurrentRow, 3);
@@ -59,6 +71,10 @@ TEST_F(SearchTest, APhraseOnlyInADescriptionIsFoundAndItsCaseBecomesCurrent)
     EXPECT_EQ(form().Label1->text(), "3");
     EXPECT_TRUE(form().FindujNast->isEnabled());
     ExpectDetailColumnsHidden();
+    // The list still shows its first columns, the date of the found case among them.
+    EXPECT_EQ(form().G1->LeftCol(), form().G1->FixedCols());
+    EXPECT_EQ(form().G1->Col(), 2);
+    EXPECT_TRUE(form().G1->viewport()->rect().contains(form().G1->CellRect(2, 3)));
 }
 
 TEST_F(SearchTest, RowWiseAndColumnWiseOrderAndFindNext)
@@ -70,6 +86,7 @@ TEST_F(SearchTest, RowWiseAndColumnWiseOrderAndFindNext)
     EXPECT_EQ(form().CurrentRow, 1);
     form().FindujNast->trigger();
     EXPECT_EQ(form().CurrentRow, 2);
+    UncoverDetailColumns();
     dialogs.Expect(TMsgDlgType::mtCustom, QStringLiteral("Takiej frazy już nie znalazłem"), TMsgDlgButtons::mbOK,
                    TModalResult::mrOk);
     form().FindujNast->trigger();
@@ -84,6 +101,21 @@ TEST_F(SearchTest, RowWiseAndColumnWiseOrderAndFindNext)
     ExpectFind("na", true);
     form().Finduj1->trigger();
     EXPECT_EQ(std::make_pair(form().G1->Col(), form().CurrentRow), std::make_pair(3, 2));
+}
+
+TEST_F(SearchTest, TheFindDialogStandsInTheMiddleOfTheScreen)
+{
+    StartWithThree();
+    form().move(0, 0); // far from the middle
+    const QRect screen = form().screen()->availableGeometry();
+    QRect placed;
+    dialogs.ExpectModal([&](QDialog &dialog) {
+        placed = QRect(dialog.pos(), dialog.size());
+        return false;
+    });
+    form().Finduj1->trigger();
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1);
 }
 
 TEST_F(SearchTest, MatchingOptionsOfTheFindDialog)
@@ -114,6 +146,7 @@ TEST_F(SearchTest, CancellingTheFindDialogChangesNothing)
 {
     StartWithThree();
     form().G1->SetRow(2);
+    UncoverDetailColumns();
     dialogs.ExpectModal([](QDialog &) { return false; });
     form().Finduj1->trigger();
     EXPECT_EQ(form().CurrentRow, 2);
@@ -139,6 +172,19 @@ TEST_F(SearchTest, SortCommandsReorderTheListAndMarkTheColumn)
         EXPECT_EQ(form().G1->SortDirection(), sdAscending);
         EXPECT_EQ(form().G1->SortSymbol(), sgGlyph);
     }
+}
+
+TEST_F(SearchTest, SortingIsInByteOrderOfTheStoredText)
+{
+    // Windows-1250 bytes: capitals before small letters, "Ł" (0xA3) after both.
+    StartWith({{"2024-05-01", "\xA3ukasz", "b", "", "", "", "", ""},
+               {"2024-05-02", "adamski", "B", "", "", "", "", ""},
+               {"2024-05-03", "Zieli\xF1ski", "\xA3", "", "", "", "", ""},
+               {"2024-05-04", "Adamski", "a", "", "", "", "", ""}});
+    form().mnuSortuj3->trigger();
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"Adamski", "Zieli\xF1ski", "adamski", "\xA3ukasz"}));
+    form().mnuSortuj4->trigger();
+    EXPECT_EQ(Column(4), (std::vector<std::string>{"B", "a", "b", "\xA3"}));
 }
 
 TEST_F(SearchTest, SortingWithoutADatabaseReportsTheReadErrorAndMakesNoFile)
@@ -203,12 +249,24 @@ TEST_F(SearchTest, ClientsArePaintedRedOnYellowInEveryRow)
     QImage image(form().G1->viewport()->size(), QImage::Format_RGB32);
     form().G1->viewport()->render(&image);
     const QColor yellow(255, 255, 0);
+    // Pixels of red text: strongly red, little green or blue (antialiased edges aside).
+    auto redPixels = [&image](const QRect &cell) {
+        int red = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                red += c.red() > 200 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    };
     for (int row = 1; row <= 3; ++row) {
         const QRect klient = form().G1->CellRect(3, row);
         // Bottom right of the cell: past the text, inside the fill.
         EXPECT_EQ(QColor(image.pixel(klient.right() - 3, klient.bottom() - 3)), yellow) << "row " << row;
+        EXPECT_GT(redPixels(klient), 10) << "the client's name in red, row " << row;
         const QRect sprawa = form().G1->CellRect(4, row);
         EXPECT_NE(QColor(image.pixel(sprawa.right() - 3, sprawa.bottom() - 3)), yellow) << "row " << row;
+        EXPECT_EQ(redPixels(sprawa), 0) << "row " << row;
     }
 }
 
