@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/interleaved.h"
 #include "help/rtfreader.h"
 
 namespace {
@@ -93,13 +94,8 @@ void timed(benchmark::State &state, F work)
 
 int main(int argc, char **argv)
 {
-    std::vector<char *> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    args.push_back(nullptr);
-    argc = int(args.size()) - 1;
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> args;
+    InitializeInterleaved(argc, argv, args);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <help file> [benchmark flags]\n", argv[0]);
         return 2;

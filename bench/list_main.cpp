@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/interleaved.h"
 #include "bench/benchsession.h"
 #include "grid/fajny.h"
 
@@ -226,17 +227,8 @@ public:
 
 int main(int argc, char **argv)
 {
-    // Repetitions of the different benchmarks run in random interleaved
-    // order, so that the program and the shell it is compared with share
-    // whatever else the machine is doing. A flag given on the command line
-    // comes later and wins.
-    std::vector<char *> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    args.push_back(nullptr);
-    argc = int(args.size()) - 1;
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> args;
+    InitializeInterleaved(argc, argv, args);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <database file> <100-case database file> <text dump> [benchmark flags]\n",
                      argv[0]);
