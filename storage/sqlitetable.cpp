@@ -20,14 +20,13 @@ namespace {
 enum class CellKind : uint8_t { Absent, Integer, Float, Text, Blob };
 
 // One cell of the result. Trivial and 16 bytes, so a block of cells needs no
-// construction or destruction; texts and blob bytes live in the result set's
-// text blocks and byte arena and are only pointed at.
+// construction or destruction; the bytes of texts and blobs live in the result
+// set's text blocks and are only pointed at.
 struct Cell {
     union {
         int64_t integer;
         double real;
-        const char *bytes;       // a blob's
-        const std::string *text; // a text's
+        const std::string *text; // a text's or a blob's bytes
     };
     uint32_t size;
     CellKind kind;
@@ -37,60 +36,6 @@ struct Cell {
     bool hasStream;
     bool streamAtEnd;
 };
-
-// The blob bytes of one result set, packed into chunks: a table of a hundred
-// thousand blobs costs a few thousand allocations to build and to free rather
-// than one per cell.
-class ByteArena {
-public:
-    const char *copy(const char *bytes, size_t size);
-
-private:
-    char *allocate(size_t size)
-    {
-        std::unique_ptr<char[]> block(new char[size]);
-        blocks_.push_back(std::move(block));
-        return blocks_.back().get();
-    }
-
-    // Chunks start small and double, so that a one-row query stays small. They
-    // stop below the allocator's threshold for mapping fresh pages: a reload
-    // builds the new list while the old one is still held, and only
-    // heap-sized chunks can reuse the holes the grid's freed texts leave
-    // (megabyte chunks raised that peak by a further 25 MB on 100,000 cases).
-    static constexpr size_t kFirstChunk = size_t(4) << 10;
-    static constexpr size_t kLastChunk = size_t(64) << 10;
-    // A value this large gets a block of its own, so that starting a fresh
-    // chunk for it never abandons much of the previous one.
-    static constexpr size_t kOwnBlock = kLastChunk / 4;
-
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char *free_ = nullptr;
-    size_t left_ = 0;
-    size_t nextChunk_ = kFirstChunk;
-};
-
-const char *ByteArena::copy(const char *bytes, size_t size)
-{
-    if (size == 0)
-        return "";
-    char *target;
-    if (size <= left_) {
-        target = free_;
-        free_ += size;
-        left_ -= size;
-    } else if (size >= kOwnBlock) {
-        target = allocate(size);
-    } else {
-        const size_t chunk = std::max(nextChunk_, size);
-        target = allocate(chunk);
-        free_ = target + size;
-        left_ = chunk - size;
-        nextChunk_ = std::min(nextChunk_ * 2, kLastChunk);
-    }
-    std::memcpy(target, bytes, size);
-    return target;
-}
 
 // Elements in fixed blocks, one after another: appending never moves an
 // element (no doubling copies, nothing to shrink at the end, and a reference
@@ -181,8 +126,7 @@ public:
 
 private:
     void describeColumns(sqlite3_stmt *stmt);
-    void storeBlob(Cell &value, const char *bytes, size_t size);
-    void storeText(Cell &value, const char *text, size_t size);
+    void store(Cell &value, CellKind kind, const char *bytes, size_t size);
     size_t cellIndex(int column) const;
     Cell &cell(int column) { return cells_[cellIndex(column)]; }
     TMemoryStream &blobStream(size_t index, Cell &value);
@@ -190,9 +134,8 @@ private:
     static std::string streamText(TMemoryStream &stream);
 
     FixedBlocks<Cell> cells_;
-    // Each text value once, as the string that ValueTextRef hands out.
+    // Each text and blob value once, as the string that ValueTextRef hands out.
     FixedBlocks<std::string> texts_;
-    ByteArena bytes_;
     // Keyed by cell index; the map's elements never move, so a stream handed
     // out stays valid for the life of the result set.
     std::unordered_map<size_t, TMemoryStream> streams_;
@@ -217,18 +160,15 @@ void TSQLiteTable::describeColumns(sqlite3_stmt *stmt)
 }
 
 // The library never hands out more than 2^31 - 1 bytes in one value.
-void TSQLiteTable::storeBlob(Cell &value, const char *bytes, size_t size)
-{
-    value.kind = CellKind::Blob;
-    value.size = uint32_t(size);
-    value.bytes = bytes_.copy(bytes, size);
-}
-
-void TSQLiteTable::storeText(Cell &value, const char *text, size_t size)
+// Texts and blobs alike are kept one value to a string. Besides letting the
+// grid refer to them, that keeps a load's peak memory down: the library frees
+// each sorted row as the cursor passes it, and allocations of a row's value
+// sizes fill those holes, where larger packed chunks could not.
+void TSQLiteTable::store(Cell &value, CellKind kind, const char *bytes, size_t size)
 {
     std::string &stored = texts_.append();
-    stored.assign(text, size);
-    value.kind = CellKind::Text;
+    stored.assign(bytes, size);
+    value.kind = kind;
     value.size = uint32_t(size);
     value.text = &stored;
 }
@@ -256,7 +196,7 @@ void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
                 if (size != 0) {
                     if (!bytes)
                         throw std::bad_alloc();
-                    storeBlob(value, bytes, size_t(size));
+                    store(value, CellKind::Blob, bytes, size_t(size));
                 }
                 break;
             }
@@ -268,7 +208,7 @@ void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
                 const size_t size = size_t(sqlite3_column_bytes(stmt, c));
                 // A text ends at its first NUL, as a C string would.
                 const void *nul = std::memchr(text, '\0', size);
-                storeText(value, text, nul ? size_t(static_cast<const char *>(nul) - text) : size);
+                store(value, CellKind::Text, text, nul ? size_t(static_cast<const char *>(nul) - text) : size);
                 break;
             }
             }
@@ -298,7 +238,7 @@ TMemoryStream &TSQLiteTable::blobStream(size_t index, Cell &value)
     if (value.hasStream)
         return streams_.find(index)->second;
     TMemoryStream &stream =
-        streams_.emplace(index, TMemoryStream(std::string(value.bytes, value.size))).first->second;
+        streams_.emplace(index, TMemoryStream(*value.text)).first->second;
     if (value.streamAtEnd)
         stream.SetPosition(stream.Size());
     value.hasStream = true;
@@ -312,7 +252,7 @@ std::string TSQLiteTable::blobText(size_t index, Cell &value)
     if (value.hasStream)
         return streamText(streams_.find(index)->second);
     value.streamAtEnd = true;
-    return std::string(value.bytes, value.size);
+    return *value.text;
 }
 
 std::string TSQLiteTable::ValueText(int column)
@@ -340,8 +280,16 @@ std::string TSQLiteTable::ValueText(int column)
 
 const std::string *TSQLiteTable::ValueTextRef(int column)
 {
-    const Cell &value = cell(column);
-    return value.kind == CellKind::Text ? value.text : nullptr;
+    Cell &value = cell(column);
+    if (value.kind == CellKind::Text)
+        return value.text;
+    // A blob read as text, with what that does to a stream made later; once
+    // a stream exists its bytes are the cell's, and they may have changed.
+    if (value.kind == CellKind::Blob && !value.hasStream) {
+        value.streamAtEnd = true;
+        return value.text;
+    }
+    return nullptr;
 }
 
 std::string TSQLiteTable::ValueTextOrEmpty(int column)

@@ -18,10 +18,12 @@ public:
     virtual ~ISQLiteTable() = default;
 
     virtual std::string ValueText(int column) = 0;
-    // The text of a text cell as the result set holds it: the same bytes as
-    // ValueText, valid and unchanged for the life of the result set, so that a
-    // caller that keeps the result set alive can show it without a copy.
-    // nullptr for a cell that does not hold text (NULL, numbers, blobs).
+    // The text of a text or blob cell as the result set holds it: the same
+    // bytes as ValueText, valid and unchanged for the life of the result set,
+    // so that a caller that keeps the result set alive can show it without a
+    // copy. Reading a blob so counts as reading it with ValueText. nullptr
+    // where ValueText has to make its text (NULL, numbers, a blob whose
+    // stream has been handed out).
     virtual const std::string *ValueTextRef(int column) = 0;
     virtual bool AtEnd() const = 0;
     virtual bool AtStart() const = 0;

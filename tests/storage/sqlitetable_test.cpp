@@ -249,26 +249,44 @@ TEST_F(SQLiteTableTest, ResultOutlivesItsConnection)
 
 TEST_F(SQLiteTableTest, TextRefsHoldTheTextsForTheLifeOfTheResult)
 {
-    db->RunStatement("INSERT INTO t VALUES (1, 'Kowalski', X'4142', 2.5), (2, NULL, NULL, NULL), (3, 'a' || X'00' || 'b', NULL, 1)");
+    db->RunStatement("INSERT INTO t VALUES (1, 'Kowalski', X'4142', 2.5), (2, NULL, NULL, NULL), (3, 'a' || X'00' || 'b', X'00FF', 1)");
     SQLiteTablePtr q = db->RunQuery("SELECT * FROM t ORDER BY id");
     std::vector<const std::string *> names;
+    std::vector<const std::string *> blobs;
     for (q->GoFirst(); !q->AtEnd(); q->GoNext()) {
         const std::string *name = q->ValueTextRef(1);
-        // Numbers, blobs and NULL have no stored text to refer to.
+        // Numbers and NULL have no stored text to refer to.
         EXPECT_EQ(q->ValueTextRef(0), nullptr);
-        EXPECT_EQ(q->ValueTextRef(2), nullptr);
         EXPECT_EQ(q->ValueTextRef(3), nullptr);
         if (name) {
             EXPECT_EQ(*name, q->ValueText(1));
         }
         names.push_back(name);
+        blobs.push_back(q->ValueTextRef(2));
     }
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names[1], nullptr);
+    EXPECT_EQ(blobs[1], nullptr);
     // Moving the cursor back and forth leaves the texts where they were.
     q->GoLast();
     EXPECT_EQ(q->ValueTextRef(1), names[2]);
+    EXPECT_EQ(q->ValueTextRef(2), blobs[2]);
     EXPECT_EQ(*names[0], "Kowalski");
     EXPECT_EQ(*names[2], "a");
+    ASSERT_NE(blobs[2], nullptr);
+    EXPECT_EQ(*blobs[2], std::string("\0\xff", 2));
     EXPECT_THROW(q->ValueTextRef(4), std::out_of_range);
+
+    // A blob read by reference was read as text: a stream made afterwards
+    // starts at its end, as after ValueText.
+    q->GoFirst();
+    ASSERT_NE(blobs[0], nullptr);
+    EXPECT_EQ(*blobs[0], "AB");
+    TMemoryStream *stream = q->ValueStream(2);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Position(), 2);
+    // Once the stream is out, its bytes are the cell's; the stored text stays
+    // as it was for whoever still refers to it.
+    EXPECT_EQ(q->ValueTextRef(2), nullptr);
+    EXPECT_EQ(*blobs[0], "AB");
 }
