@@ -81,9 +81,14 @@ TCellText *TStringGrid::cellForWriting(int col, int row, bool empty)
 void TStringGrid::cellWritten(int col, int row)
 {
     // Loading a long list writes many cells; only those that can be on screen
-    // are worth the geometry work.
-    if (isVisible() && col < colCount_ && row < rowCount_ && (row < fixedRows_ || row >= topRow_))
-        InvalidateCell(col, row);
+    // are worth the geometry work. While the rows are all of one height every
+    // shown row is at least a pixel high, so a row more rows below the top one
+    // than the view has pixels cannot be in view.
+    if (!isVisible() || col >= colCount_ || row >= rowCount_)
+        return;
+    if (row >= fixedRows_ && (row < topRow_ || (rowSizes_.Uniform() && row - topRow_ > viewport()->height())))
+        return;
+    InvalidateCell(col, row);
 }
 
 void TStringGrid::SetCells(int col, int row, std::string text)

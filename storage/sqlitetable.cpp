@@ -173,45 +173,49 @@ void TSQLiteTable::store(Cell &value, CellKind kind, const char *bytes, size_t s
     value.text = &stored;
 }
 
+// Each value is read with as few library calls as its kind allows (every call
+// takes the connection's lock): a text by its pointer alone, since it ends at
+// its first NUL anyway; the kind of value is asked only where the read value
+// cannot tell NULL apart.
 void TSQLiteTable::AppendRow(sqlite3_stmt *stmt)
 {
     if (rowCount_ == 0)
         describeColumns(stmt);
+    const auto isNull = [stmt](int c) { return sqlite3_column_type(stmt, c) == SQLITE_NULL; };
     for (int c = 0; c < columnCount_; ++c) {
         Cell value{};
         value.kind = CellKind::Absent;
-        if (sqlite3_column_type(stmt, c) != SQLITE_NULL) {
-            switch (columnKinds_[size_t(c)]) {
-            case TValueKind::Integer:
+        switch (columnKinds_[size_t(c)]) {
+        case TValueKind::Integer:
+            value.integer = sqlite3_column_int64(stmt, c);
+            if (value.integer != 0 || !isNull(c))
                 value.kind = CellKind::Integer;
-                value.integer = sqlite3_column_int64(stmt, c);
-                break;
-            case TValueKind::Float:
+            break;
+        case TValueKind::Float:
+            value.real = sqlite3_column_double(stmt, c);
+            if (value.real != 0.0 || !isNull(c))
                 value.kind = CellKind::Float;
-                value.real = sqlite3_column_double(stmt, c);
-                break;
-            case TValueKind::Blob: {
-                const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, c));
-                const int size = sqlite3_column_bytes(stmt, c);
-                if (size != 0) {
-                    if (!bytes)
-                        throw std::bad_alloc();
-                    store(value, CellKind::Blob, bytes, size_t(size));
-                }
-                break;
-            }
-            case TValueKind::Text:
-            case TValueKind::Null: {
-                const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-                if (!text)
+            break;
+        case TValueKind::Blob: {
+            // NULL and an empty blob both read as no bytes and are kept alike.
+            const char *bytes = static_cast<const char *>(sqlite3_column_blob(stmt, c));
+            const int size = sqlite3_column_bytes(stmt, c);
+            if (size != 0) {
+                if (!bytes)
                     throw std::bad_alloc();
-                const size_t size = size_t(sqlite3_column_bytes(stmt, c));
-                // A text ends at its first NUL, as a C string would.
-                const void *nul = std::memchr(text, '\0', size);
-                store(value, CellKind::Text, text, nul ? size_t(static_cast<const char *>(nul) - text) : size);
-                break;
+                store(value, CellKind::Blob, bytes, size_t(size));
             }
-            }
+            break;
+        }
+        case TValueKind::Text:
+        case TValueKind::Null: {
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+            if (text)
+                store(value, CellKind::Text, text, std::strlen(text));
+            else if (!isNull(c))
+                throw std::bad_alloc();
+            break;
+        }
         }
         cells_.append() = value;
     }

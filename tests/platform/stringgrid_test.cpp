@@ -461,6 +461,39 @@ TEST(StringGrid, PaintingVisitsOnlyTheCellsInView)
     EXPECT_EQ(large->drawn, atTop);
 }
 
+// A written cell is repainted when it is in view, wherever the view is and
+// whatever rows above it are hidden; one out of view costs no paint.
+TEST(StringGrid, WritingACellRepaintsItWhenItIsInView)
+{
+    auto grid = makeGrid(6, 400);
+    const auto paintsAfter = [&](int col, int row, const char *text) {
+        QApplication::processEvents();
+        grid->states.clear();
+        grid->SetCells(col, row, text);
+        QApplication::processEvents();
+        for (const auto &[c, r, state] : grid->states)
+            if (c == col && r == row)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(paintsAfter(2, 5, "w widoku"));
+    EXPECT_TRUE(paintsAfter(3, 0, "nag\xB3\xF3" "wek"));
+    EXPECT_FALSE(paintsAfter(2, kFullRows + 5, "poni\xBF" "ej"));
+    EXPECT_FALSE(paintsAfter(2, 399, "na ko\xF1" "cu"));
+
+    grid->SetTopRow(300);
+    EXPECT_TRUE(paintsAfter(1, 303, "po przewini\xEA" "ciu"));
+    EXPECT_FALSE(paintsAfter(1, 5, "nad widokiem"));
+
+    // Rows of no height take no room: with rows 1 to 299 hidden and the view
+    // back at the top, row 303 is the fourth row shown.
+    grid->SetTopRow(1);
+    for (int row = 1; row < 300; ++row)
+        grid->SetRowHeights(row, 0);
+    EXPECT_TRUE(paintsAfter(4, 303, "po ukrytych"));
+    EXPECT_FALSE(paintsAfter(4, 300 + kFullRows + 5, "poni\xBF" "ej"));
+}
+
 TEST(StringGrid, MovingAndDeletingRowsAndColumns)
 {
     auto grid = makeGrid(4, 6);
