@@ -425,6 +425,13 @@ private:
     void sortByHeaderClick(QMouseEvent *event);
     int sortableLastRow() const;
     bool matchesSearch(const std::string &text) const;
+    struct SearchCell {
+        int col, row;
+    };
+    SearchCell searchCellAt(int64_t k) const;
+    int64_t searchIndexOf(int col, int row) const;
+    int64_t scanForMatch(int64_t from, int64_t to) const;
+    int64_t findMatchFrom(int64_t from, int64_t to) const;
     void startSearch(const std::string &text);
     bool advanceSearch();
     void showRange(bool rows, int first, int last);

@@ -3,8 +3,12 @@
 #include "grid/fajny.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -150,6 +154,103 @@ bool TFajny::matchesSearch(const std::string &text) const
     return keyType_ == soString ? cp1250::sameText(key, searchText_) : key == searchText_;
 }
 
+// Which cell of the search area is the k-th in search order.
+TFajny::SearchCell TFajny::searchCellAt(int64_t k) const
+{
+    const int64_t across = searchRowWise_ ? searchLastCol_ - searchFirstCol_ + 1 : searchLastRow_ - searchFirstRow_ + 1;
+    const int outer = int(k / across), inner = int(k % across);
+    if (searchRowWise_)
+        return {searchFirstCol_ + inner, searchFirstRow_ + outer};
+    return {searchFirstCol_ + outer, searchFirstRow_ + inner};
+}
+
+int64_t TFajny::searchIndexOf(int col, int row) const
+{
+    if (searchRowWise_)
+        return int64_t(row - searchFirstRow_) * (searchLastCol_ - searchFirstCol_ + 1) + (col - searchFirstCol_);
+    return int64_t(col - searchFirstCol_) * (searchLastRow_ - searchFirstRow_ + 1) + (row - searchFirstRow_);
+}
+
+// The first match among the cells from..to - 1 of the area in search order,
+// or -1.
+//
+// A loaded list's texts lie where the database library's sorter left room for
+// them, not one after another in row order, so reading them in the grid's
+// order would wait on memory at every long text. The text of the cell a few
+// rows further down the same column is asked for ahead of time, so that it is
+// there when the search comes to it; twice as far ahead, the string that holds
+// the text, so that its address is at hand.
+int64_t TFajny::scanForMatch(int64_t from, int64_t to) const
+{
+    constexpr int kRowsAhead = 6;
+    SearchCell cell = searchCellAt(from);
+    for (int64_t k = from; k < to; ++k) {
+#if defined(__GNUC__)
+        __builtin_prefetch(&Cells(cell.col, cell.row + 2 * kRowsAhead));
+        const std::string &ahead = Cells(cell.col, cell.row + kRowsAhead);
+        const char *data = ahead.data();
+        const size_t size = std::min<size_t>(ahead.size(), 4096);
+        for (size_t at = 0; at < size; at += 64)
+            __builtin_prefetch(data + at);
+#endif
+        if (matchesSearch(Cells(cell.col, cell.row)))
+            return k;
+        if (searchRowWise_) {
+            if (++cell.col > searchLastCol_) {
+                cell.col = searchFirstCol_;
+                ++cell.row;
+            }
+        } else if (++cell.row > searchLastRow_) {
+            cell.row = searchFirstRow_;
+            ++cell.col;
+        }
+    }
+    return -1;
+}
+
+// The first match from cell from on, or -1. A search through a long list
+// waits on memory far more than it computes, so a large area is shared out in
+// blocks, in order, among a few threads: a block is taken only while no match
+// has been found before it, and the earliest match any thread finds is the
+// answer, the one a search cell by cell would give. The cells are only read;
+// the grid does nothing else until the threads are done.
+int64_t TFajny::findMatchFrom(int64_t from, int64_t to) const
+{
+    constexpr int64_t kParallelCells = int64_t(1) << 18;
+    constexpr int64_t kBlock = int64_t(1) << 14;
+    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
+    if (to - from < kParallelCells || threads < 2)
+        return scanForMatch(from, to);
+
+    std::atomic<int64_t> next{from};
+    std::atomic<int64_t> found{to};
+    const auto work = [&] {
+        for (;;) {
+            const int64_t block = next.fetch_add(kBlock);
+            if (block >= to || block >= found.load())
+                return;
+            const int64_t hit = scanForMatch(block, std::min(block + kBlock, to));
+            if (hit >= 0) {
+                int64_t earliest = found.load();
+                while (hit < earliest && !found.compare_exchange_weak(earliest, hit)) {
+                }
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (unsigned i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error &) {
+        // Fewer threads than hoped: those there are, and this one, do it all.
+    }
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return found.load() < to ? found.load() : -1;
+}
+
 bool TFajny::FindNext(int &aCol, int &aRow)
 {
     if (!searchMore_) {
@@ -159,17 +260,16 @@ bool TFajny::FindNext(int &aCol, int &aRow)
     if (keyType_ == soString && searchSubstring_)
         for (char &c : searchText_)
             c = char(asciiUpper(static_cast<unsigned char>(c)));
-    for (;;) {
-        if (matchesSearch(Cells(searchCol_, searchRow_))) {
-            aCol = searchCol_;
-            aRow = searchRow_;
-            searchMore_ = advanceSearch();
-            return true;
-        }
-        if (!advanceSearch()) {
-            searchMore_ = false;
-            aCol = aRow = -1;
-            return false;
-        }
+    const int64_t total = int64_t(searchLastRow_ - searchFirstRow_ + 1) * (searchLastCol_ - searchFirstCol_ + 1);
+    const int64_t hit = findMatchFrom(searchIndexOf(searchCol_, searchRow_), total);
+    if (hit < 0) {
+        searchMore_ = false;
+        aCol = aRow = -1;
+        return false;
     }
+    const SearchCell cell = searchCellAt(hit);
+    searchCol_ = aCol = cell.col;
+    searchRow_ = aRow = cell.row;
+    searchMore_ = advanceSearch();
+    return true;
 }

@@ -171,3 +171,39 @@ TEST(FajnySearch, StateBeforeAndAfterSearching)
     EXPECT_FALSE(grid->FindFirst("", true, col, row));
     EXPECT_EQ(Cell(col, row), Cell(-1, -1));
 }
+
+// A search over a long list is shared out among threads: whatever the
+// threads do, the matches come in search order, from the first cell on and
+// from the one after each match, exactly as a search cell by cell finds them.
+TEST(FajnySearch, ALongListGivesTheMatchesInOrder)
+{
+    constexpr int kCols = 10, kRows = 40000;
+    auto grid = makeGrid(kCols, kRows);
+    std::vector<Cell> marked;
+    // Matches in many blocks of work, a cluster of them close together, and
+    // the last cell.
+    for (int k = 3001; k < kCols * kRows; k += 3001)
+        marked.emplace_back(k % kCols, k / kCols);
+    for (int row = 20000; row < 20003; ++row)
+        marked.emplace_back(4, row);
+    marked.emplace_back(kCols - 1, kRows - 1);
+    for (const auto &[col, row] : marked)
+        grid->SetCells(col, row, "ab x cd");
+    grid->SetCells(5, 100, "ab y cd");
+    grid->SetSearchSubstring(true);
+
+    for (bool rowWise : {true, false}) {
+        SCOPED_TRACE(rowWise ? "by rows" : "by columns");
+        std::vector<Cell> expected;
+        for (int outer = 1; outer < (rowWise ? kRows : kCols); ++outer)
+            for (int inner = 1; inner < (rowWise ? kCols : kRows); ++inner) {
+                const Cell cell = rowWise ? Cell(inner, outer) : Cell(outer, inner);
+                if (grid->Cells(cell.first, cell.second).find('x') != std::string::npos)
+                    expected.push_back(cell);
+            }
+        ASSERT_GT(expected.size(), 100u);
+        EXPECT_EQ(allMatches(*grid, "X", rowWise), expected);
+    }
+    EXPECT_EQ(allMatches(*grid, "y", true), (std::vector<Cell>{{5, 100}}));
+    EXPECT_EQ(allMatches(*grid, "z", false), std::vector<Cell>{});
+}
