@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/interleaved.h"
+#include "bench/medianreporter.h"
 #include "help/rtfreader.h"
 
 namespace {
@@ -55,29 +56,6 @@ QByteArray tableRtf()
         rtf += "\\pard\\intbl Ctrl+" + QByteArray::number(row) + "\\cell Zapisz zmiany w rekordzie\\cell\\row ";
     return rtf + "\\pard}";
 }
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                failed = true;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                // Both in milliseconds, the benchmarks' unit; kept in seconds.
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e-3;
-                cpuMedians[run.run_name.function_name] = run.GetAdjustedCPUTime() * 1e-3;
-            }
-        }
-    }
-
-    std::map<std::string, double> medians;    // seconds
-    std::map<std::string, double> cpuMedians; // seconds of the process's CPU time
-    bool failed = false;
-};
 
 template <class F>
 void timed(benchmark::State &state, F work)

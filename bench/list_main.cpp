@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/interleaved.h"
+#include "bench/medianreporter.h"
 #include "bench/benchsession.h"
 #include "grid/fajny.h"
 
@@ -190,38 +191,6 @@ void paintScreenful(benchmark::State &state, BenchSession &session)
     state.SetLabel(std::to_string(view.width()) + "x" + std::to_string(view.height()) + " px, "
                    + std::to_string(grid.VisibleRowCount()) + " rows from row " + std::to_string(grid.TopRow()));
 }
-
-double toSeconds(double value, benchmark::TimeUnit unit)
-{
-    switch (unit) {
-    case benchmark::kNanosecond: return value * 1e-9;
-    case benchmark::kMicrosecond: return value * 1e-6;
-    case benchmark::kMillisecond: return value * 1e-3;
-    case benchmark::kSecond: return value;
-    }
-    return value;
-}
-
-// The console table as usual, and the median of every benchmark kept for the
-// BENCH lines.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                failed = true;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = toSeconds(run.GetAdjustedRealTime(), run.time_unit);
-        }
-    }
-
-    std::map<std::string, double> medians; // seconds
-    bool failed = false;
-};
 
 } // namespace
 
