@@ -429,11 +429,9 @@ private:
         int col, row;
     };
     SearchCell searchCellAt(int64_t k) const;
-    int64_t searchIndexOf(int col, int row) const;
     int64_t scanForMatch(int64_t from, int64_t to) const;
     int64_t findMatchFrom(int64_t from, int64_t to) const;
     void startSearch(const std::string &text);
-    bool advanceSearch();
     void showRange(bool rows, int first, int last);
     void hideRange(bool rows, int first, int last);
     void insertRowsAt(int aRow, int count);
@@ -454,7 +452,7 @@ private:
     bool searchRowWise_ = true;
     int searchFirstRow_ = 0, searchLastRow_ = -1;
     int searchFirstCol_ = 0, searchLastCol_ = -1;
-    int searchRow_ = 0, searchCol_ = 0;
+    int64_t searchNext_ = 0; // the cell a search goes on from, counted in search order
     bool searchMore_ = false;
 
     // Format.

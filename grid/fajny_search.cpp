@@ -85,8 +85,7 @@ void TFajny::startSearch(const std::string &text)
     searchText_ = text;
     searchMore_ = true;
     searchExists_ = true;
-    searchRow_ = searchFirstRow_;
-    searchCol_ = searchFirstCol_;
+    searchNext_ = 0;
     // An empty area has no cell to examine: without this the first cell
     // examined would lie outside the grid.
     if (searchFirstRow_ > searchLastRow_ || searchFirstCol_ > searchLastCol_)
@@ -124,25 +123,6 @@ bool TFajny::FindFirstInCol(const std::string &text, int inCol, int &aCol, int &
     return FindNext(aCol, aRow);
 }
 
-// Moves to the next cell of the area; false when there is none.
-bool TFajny::advanceSearch()
-{
-    int &inner = searchRowWise_ ? searchCol_ : searchRow_;
-    int &outer = searchRowWise_ ? searchRow_ : searchCol_;
-    const int innerFirst = searchRowWise_ ? searchFirstCol_ : searchFirstRow_;
-    const int innerLast = searchRowWise_ ? searchLastCol_ : searchLastRow_;
-    const int outerLast = searchRowWise_ ? searchLastRow_ : searchLastCol_;
-    if (inner < innerLast) {
-        ++inner;
-        return true;
-    }
-    inner = innerFirst;
-    if (outer >= outerLast)
-        return false;
-    ++outer;
-    return true;
-}
-
 bool TFajny::matchesSearch(const std::string &text) const
 {
     if (searchSubstring_)
@@ -162,13 +142,6 @@ TFajny::SearchCell TFajny::searchCellAt(int64_t k) const
     if (searchRowWise_)
         return {searchFirstCol_ + inner, searchFirstRow_ + outer};
     return {searchFirstCol_ + outer, searchFirstRow_ + inner};
-}
-
-int64_t TFajny::searchIndexOf(int col, int row) const
-{
-    if (searchRowWise_)
-        return int64_t(row - searchFirstRow_) * (searchLastCol_ - searchFirstCol_ + 1) + (col - searchFirstCol_);
-    return int64_t(col - searchFirstCol_) * (searchLastRow_ - searchFirstRow_ + 1) + (row - searchFirstRow_);
 }
 
 // The first match among the cells from..to - 1 of the area in search order,
@@ -261,15 +234,16 @@ bool TFajny::FindNext(int &aCol, int &aRow)
         for (char &c : searchText_)
             c = char(asciiUpper(static_cast<unsigned char>(c)));
     const int64_t total = int64_t(searchLastRow_ - searchFirstRow_ + 1) * (searchLastCol_ - searchFirstCol_ + 1);
-    const int64_t hit = findMatchFrom(searchIndexOf(searchCol_, searchRow_), total);
+    const int64_t hit = findMatchFrom(searchNext_, total);
     if (hit < 0) {
         searchMore_ = false;
         aCol = aRow = -1;
         return false;
     }
     const SearchCell cell = searchCellAt(hit);
-    searchCol_ = aCol = cell.col;
-    searchRow_ = aRow = cell.row;
-    searchMore_ = advanceSearch();
+    aCol = cell.col;
+    aRow = cell.row;
+    searchNext_ = hit + 1;
+    searchMore_ = searchNext_ < total;
     return true;
 }
