@@ -113,18 +113,11 @@ void TCalendar::ShiftMonth(int delta)
         SetSelectedDate(date);
 }
 
-void TCalendar::ShowPreviousYear()
+void TCalendar::ShiftYear(int delta)
 {
     if (IsLeapYear(Year()) && Month() == 2 && Day() == 29)
         SetDay(28);
-    SetYear(Year() - 1);
-}
-
-void TCalendar::ShowNextYear()
-{
-    if (IsLeapYear(Year()) && Month() == 2 && Day() == 29)
-        SetDay(28);
-    SetYear(Year() + 1);
+    SetYear(Year() + delta);
 }
 
 void TCalendar::SetStartOfWeek(TDayOfWeek value)

@@ -50,8 +50,8 @@ public:
     void ShowPreviousMonth() { ShiftMonth(-1); }
     void ShowNextMonth() { ShiftMonth(1); }
     // Year steps: 29 February first becomes the 28th (its own OnChange).
-    void ShowPreviousYear();
-    void ShowNextYear();
+    void ShowPreviousYear() { ShiftYear(-1); }
+    void ShowNextYear() { ShiftYear(1); }
 
     // The text of a cell: the weekday abbreviation in row 0, the day number
     // in rows 1..6 for days of the month, empty elsewhere.
@@ -84,6 +84,7 @@ protected:
 private:
     void SetDatePart(int index, int value);
     void ShiftMonth(int delta);
+    void ShiftYear(int delta);
     void changed();
     int monthLength() const;
 

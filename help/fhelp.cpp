@@ -14,6 +14,7 @@
 #include "help/rtfreader.h"
 #include "platform/colors.h"
 #include "platform/commandguard.h"
+#include "platform/programfiles.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QString HelpFilePath(const QString &programDir)
     QString dir = programDir;
     if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    return dir + QStringLiteral("Temidor.rtf");
+    return dir + kHelpFileName;
 }
 
 TFhelp::TFhelp(const QString &helpFile, Dialogs &dialogs, QWidget *parent)

@@ -9,7 +9,8 @@ class Dialogs;
 class QFrame;
 class QTextEdit;
 
-// Where the help file is: the one place that knows.
+// The help file in a program directory. Which directory, the user's or the
+// installation's, is chosen by HelpFilePath of platform/programfiles.h.
 QString HelpFilePath(const QString &programDir);
 
 class TFhelp : public QDialog {

@@ -204,6 +204,7 @@ private:
     void commitFont();
     char16_t decode(unsigned char byte);
     const CodeTable *currentTable();
+    int currentFont() const;
     int currentCodePage() const;
 
     const char *p_;
@@ -228,7 +229,8 @@ private:
     bool colorSet_ = false;
     int red_ = 0, green_ = 0, blue_ = 0;
 
-    // The code table of the last font asked for, until fonts or code page change.
+    // The code table of the last font asked for (the default font for text in
+    // none), until the fonts or the code page change.
     int tableFont_ = INT_MIN;
     int tableCodePage_ = 0;
     const CodeTable *table_ = nullptr;
@@ -632,16 +634,21 @@ void Reader::commitFont()
     tableFont_ = INT_MIN; // the code page of a font may have changed
 }
 
+int Reader::currentFont() const
+{
+    return st_.ch.font < 0 ? tables_.defaultFont : st_.ch.font;
+}
+
 int Reader::currentCodePage() const
 {
-    const auto font = tables_.fonts.find(st_.ch.font < 0 ? tables_.defaultFont : st_.ch.font);
+    const auto font = tables_.fonts.find(currentFont());
     return font == tables_.fonts.end() ? documentCodePage_ : charsetCodePage(font->second.charset, documentCodePage_);
 }
 
 const CodeTable *Reader::currentTable()
 {
-    if (tableFont_ != st_.ch.font || tableCodePage_ != documentCodePage_) {
-        tableFont_ = st_.ch.font;
+    if (tableFont_ != currentFont() || tableCodePage_ != documentCodePage_) {
+        tableFont_ = currentFont();
         tableCodePage_ = documentCodePage_;
         table_ = codeTable(currentCodePage());
     }

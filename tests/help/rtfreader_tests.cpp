@@ -86,6 +86,11 @@ TEST(RtfReader, PolishLettersByEscapesUnicodeAndFontCharsets)
     // A Windows-1252 font: the same byte is another letter.
     EXPECT_EQ(readText("{\\rtf1\\ansicpg1250{\\fonttbl{\\f1\\fcharset0 Arial;}}\\f1 \\'b9}"),
               QString::fromUtf8("¹"));
+    // Text in no font of its own follows the default font, even one named
+    // after some text was read.
+    EXPECT_EQ(readText("{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset0 B;}}"
+                       "\\'b9\\deff1 \\'b9}"),
+              QString::fromUtf8("ą¹"));
     // A character outside the basic plane, written as two halves.
     EXPECT_EQ(readText("{\\rtf1 \\u-10179?\\u-8704?}"), QString::fromUtf8("😀"));
     EXPECT_EQ(readText("{\\rtf1 a\\u-10179?b}"), QString::fromUtf8("a\uFFFDb"));
