@@ -398,11 +398,10 @@ void TPageComposer::PrintPages(int from, int to)
 {
     if (!printerAvailable_)
         throw EPages("No printer driver is currently installed.");
-    bool rescaled = false;
-    if (printer_.PrinterName() != printerName_) {
+    // On another printer the pages are stretched to its sheet; its metrics
+    // stay in effect for every later print and for the PDF file.
+    if (printer_.PrinterName() != printerName_)
         TakePageMetrics();
-        rescaled = true;
-    }
     const int first = std::max(from - 1, 0);
     const int last = to == 0 ? PageCount() - 1 : std::min(to - 1, PageCount() - 1);
 
@@ -416,13 +415,10 @@ void TPageComposer::PrintPages(int from, int to)
                 printer_.NewPage();
             QPainter &canvas = printer_.Canvas();
             const RecordedPage &page = pages_[size_t(i)];
-            QRectF target;
-            if (forceScreenResolution_)
-                target = QRectF(-device.OffsetX, -device.OffsetY, device.PhysicalWidth, device.PhysicalHeight);
-            else if (rescaled)
-                target = QRectF(-offsetX_, -offsetY_, pageWidth_, pageHeight_);
-            else
-                target = QRectF(-offsetX_, -offsetY_, page.size.width(), page.size.height());
+            const QRectF target =
+                forceScreenResolution_
+                    ? QRectF(-device.OffsetX, -device.OffsetY, device.PhysicalWidth, device.PhysicalHeight)
+                    : QRectF(-offsetX_, -offsetY_, pageWidth_, pageHeight_);
             StretchPicture(canvas, *page.picture, page.size, target);
         }
     } catch (...) {
@@ -440,7 +436,9 @@ void TPageComposer::SaveToPdf(const QString &fileName, const QString &title)
 {
     if (pages_.empty())
         throw EPages("There is no document to save");
-    const QSize size = pages_.front().size;
+    // The sheet of the metrics in effect, in their units: the pages were
+    // recorded at other metrics when a print went to another printer since.
+    const QSize size(pageWidth_, pageHeight_);
     QPdfWriter writer(fileName);
     writer.setTitle(title);
     writer.setCreator(QCoreApplication::applicationName());
