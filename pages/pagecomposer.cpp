@@ -61,13 +61,26 @@ void TPageComposer::SetFontColor(const QColor &color)
     applyFont();
 }
 
+QFont TPageComposer::pageFont() const
+{
+    QFont font = PageFont(font_.Name, font_.Size, logY_, font_.Bold, font_.Italic, font_.Underline);
+    font.setStrikeOut(font_.StrikeOut);
+    return font;
+}
+
 void TPageComposer::applyFont()
 {
-    baseLineHeight_ = 0;
-    measure_.reset();
+    const QFont font = pageFont();
+    // Headers, footers and column headers set their fonts and the body's
+    // back on every page: the widths are measured again only for a font
+    // that really changed.
+    if (measure_ && measure_->Font() != font) {
+        measure_.reset();
+        baseLineHeight_ = 0;
+    }
     if (!canvas_)
         return;
-    canvas_->setFont(measure().Font());
+    canvas_->setFont(font);
     QPen pen = canvas_->pen();
     pen.setColor(font_.Color);
     canvas_->setPen(pen);
@@ -76,9 +89,8 @@ void TPageComposer::applyFont()
 const TTextMeasure &TPageComposer::measure()
 {
     if (!measure_) {
-        QFont font = PageFont(font_.Name, font_.Size, logY_, font_.Bold, font_.Italic, font_.Underline);
-        font.setStrikeOut(font_.StrikeOut);
-        measure_ = std::make_unique<TTextMeasure>(font);
+        measure_ = std::make_unique<TTextMeasure>(pageFont());
+        baseLineHeight_ = 0;
     }
     return *measure_;
 }
