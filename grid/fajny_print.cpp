@@ -456,7 +456,6 @@ void TFajny::Preview()
 {
     TPokazuj preview(GridDialogs(), window());
     preview.SetGrid(this);
-    pageCounter_ = 0;
     preview.PrintImage = RenderPreviewImage();
     preview.PreviewImage->setPixmap(QPixmap::fromImage(preview.PrintImage));
     preview.PreviewImage->adjustSize();
