@@ -180,6 +180,27 @@ int TFajny::renderPages(const TPrintOptions &o, const PageVisitor &visitor)
     const int rowsTop = headerTop + (RowCount() > 0 ? RowHeights(0) : 0);
     const int limit = h - (o.MarginBottom + kFooterGap + footerHeight);
 
+    // The footer's left, centre and right part with the date and the time
+    // put in once for all pages; each page puts in its own label.
+    std::vector<std::string> footerParts;
+    if (!o.PageFooter.empty()) {
+        footerParts.resize(1);
+        for (char ch : o.PageFooter) {
+            if (ch == '|')
+                footerParts.emplace_back();
+            else
+                footerParts.back() += ch;
+        }
+        footerParts.resize(3);
+        const TDateTime now = Now();
+        const std::string date = FormatDateTime(o.DateFormat, now);
+        const std::string time = FormatDateTime(o.TimeFormat, now);
+        for (std::string &part : footerParts) {
+            replaceFirst(part, "date", date);
+            replaceFirst(part, "time", time);
+        }
+    }
+
     auto drawFrame = [&](QPainter &p, int first, int last, int pageInBand, int band) {
         p.setPen(Qt::black);
         if (!logo.isNull())
@@ -189,21 +210,10 @@ int TFajny::renderPages(const TPrintOptions &o, const PageVisitor &visitor)
         std::string label = "Strona " + std::to_string(pageInBand);
         if (manyBands)
             label += "-" + std::to_string(band);
-        if (!o.PageFooter.empty()) {
-            std::vector<std::string> parts(1);
-            for (char ch : o.PageFooter) {
-                if (ch == '|')
-                    parts.emplace_back();
-                else
-                    parts.back() += ch;
-            }
-            parts.resize(std::max<size_t>(parts.size(), 3));
-            const TDateTime now = Now();
+        if (!footerParts.empty()) {
             p.setFont(footerFont);
             for (int k = 0; k < 3; ++k) {
-                std::string part = parts[size_t(k)];
-                replaceFirst(part, "date", FormatDateTime(o.DateFormat, now));
-                replaceFirst(part, "time", FormatDateTime(o.TimeFormat, now));
+                std::string part = footerParts[size_t(k)];
                 replaceFirst(part, "page", label);
                 if (part.empty())
                     continue;
@@ -446,7 +456,6 @@ void TFajny::Preview()
 {
     TPokazuj preview(GridDialogs(), window());
     preview.SetGrid(this);
-    pageCounter_ = 0;
     preview.PrintImage = RenderPreviewImage();
     preview.PreviewImage->setPixmap(QPixmap::fromImage(preview.PrintImage));
     preview.PreviewImage->adjustSize();

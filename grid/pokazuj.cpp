@@ -380,15 +380,18 @@ void TPokazuj::btnprintClick()
         grid_->Print();
 }
 
+void TPokazuj::showResampled(int width)
+{
+    const int height = int(Round(width * (double(PrintImage.height()) / PrintImage.width())));
+    QImage resampled(std::max(1, width), std::max(1, height), QImage::Format_RGB888);
+    TFajny::ResampleBitmap(PrintImage.convertToFormat(QImage::Format_RGB888), resampled);
+    showImage(resampled);
+}
+
 void TPokazuj::btnfullClick()
 {
-    if (PrintImage.isNull())
-        return;
-    const int width = ScrollBox1->viewport()->width();
-    const int height = int(Round(width * (double(PrintImage.height()) / PrintImage.width())));
-    QImage fitted(std::max(1, width), std::max(1, height), QImage::Format_RGB888);
-    TFajny::ResampleBitmap(PrintImage.convertToFormat(QImage::Format_RGB888), fitted);
-    showImage(fitted);
+    if (!PrintImage.isNull())
+        showResampled(ScrollBox1->viewport()->width());
 }
 
 void TPokazuj::PreviewImageClick()
@@ -401,11 +404,7 @@ void TPokazuj::PreviewImageClick()
         showImage(PrintImage);
         return;
     }
-    const int width = int(Round((double(shown) / natural / 0.8) * natural));
-    const int height = int(Round(width * (double(PrintImage.height()) / natural)));
-    QImage zoomed(std::max(1, width), std::max(1, height), QImage::Format_RGB888);
-    TFajny::ResampleBitmap(PrintImage.convertToFormat(QImage::Format_RGB888), zoomed);
-    showImage(zoomed);
+    showResampled(int(Round((double(shown) / natural / 0.8) * natural)));
 }
 
 void TPokazuj::btnpdfClick()

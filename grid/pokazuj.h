@@ -99,6 +99,8 @@ protected:
 
 private:
     void showImage(const QImage &image);
+    // PrintImage resampled to width, its proportions kept, on show.
+    void showResampled(int width);
     void refreshIfLive();
     void guarded(const std::function<void()> &handler);
     Dialogs &dialogs_;

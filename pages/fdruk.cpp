@@ -53,6 +53,14 @@ QIcon arrow(bool left)
     return QIcon(pixmap);
 }
 
+// The wait cursor while the object lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
 } // namespace
 
 TFDruk::TFDruk(Printer &printer, Dialogs &dialogs, QWidget *parent)
@@ -198,10 +206,7 @@ void TFDruk::btnDrukClick()
     if (!dialogs_.PrintDialog(printer_, PrintDialog1))
         return;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct RestoreCursor {
-            ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const WaitCursor wait;
         Pages1->PrintPages(PrintDialog1.FromPage, PrintDialog1.ToPage);
     }
     close();
@@ -242,9 +247,6 @@ void TFDruk::btnPdfClick()
         dialogs_.MessageDlg(QStringLiteral("Plik ") + fileName + QStringLiteral(" już istnieje.\nZastąpić go?"),
                             TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) != TModalResult::mrYes)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor wait;
     Pages1->SaveToPdf(fileName, QStringLiteral("Dane Szczegółowe Sprawy - ") + toQString(client_));
 }

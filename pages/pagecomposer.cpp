@@ -61,13 +61,26 @@ void TPageComposer::SetFontColor(const QColor &color)
     applyFont();
 }
 
+QFont TPageComposer::pageFont() const
+{
+    QFont font = PageFont(font_.Name, font_.Size, logY_, font_.Bold, font_.Italic, font_.Underline);
+    font.setStrikeOut(font_.StrikeOut);
+    return font;
+}
+
 void TPageComposer::applyFont()
 {
-    baseLineHeight_ = 0;
-    measure_.reset();
+    const QFont font = pageFont();
+    // Headers, footers and column headers set their fonts and the body's
+    // back on every page: the widths are measured again only for a font
+    // that really changed.
+    if (measure_ && measure_->Font() != font) {
+        measure_.reset();
+        baseLineHeight_ = 0;
+    }
     if (!canvas_)
         return;
-    canvas_->setFont(measure().Font());
+    canvas_->setFont(font);
     QPen pen = canvas_->pen();
     pen.setColor(font_.Color);
     canvas_->setPen(pen);
@@ -76,9 +89,8 @@ void TPageComposer::applyFont()
 const TTextMeasure &TPageComposer::measure()
 {
     if (!measure_) {
-        QFont font = PageFont(font_.Name, font_.Size, logY_, font_.Bold, font_.Italic, font_.Underline);
-        font.setStrikeOut(font_.StrikeOut);
-        measure_ = std::make_unique<TTextMeasure>(font);
+        measure_ = std::make_unique<TTextMeasure>(pageFont());
+        baseLineHeight_ = 0;
     }
     return *measure_;
 }
@@ -398,11 +410,10 @@ void TPageComposer::PrintPages(int from, int to)
 {
     if (!printerAvailable_)
         throw EPages("No printer driver is currently installed.");
-    bool rescaled = false;
-    if (printer_.PrinterName() != printerName_) {
+    // On another printer the pages are stretched to its sheet; its metrics
+    // stay in effect for every later print and for the PDF file.
+    if (printer_.PrinterName() != printerName_)
         TakePageMetrics();
-        rescaled = true;
-    }
     const int first = std::max(from - 1, 0);
     const int last = to == 0 ? PageCount() - 1 : std::min(to - 1, PageCount() - 1);
 
@@ -416,13 +427,10 @@ void TPageComposer::PrintPages(int from, int to)
                 printer_.NewPage();
             QPainter &canvas = printer_.Canvas();
             const RecordedPage &page = pages_[size_t(i)];
-            QRectF target;
-            if (forceScreenResolution_)
-                target = QRectF(-device.OffsetX, -device.OffsetY, device.PhysicalWidth, device.PhysicalHeight);
-            else if (rescaled)
-                target = QRectF(-offsetX_, -offsetY_, pageWidth_, pageHeight_);
-            else
-                target = QRectF(-offsetX_, -offsetY_, page.size.width(), page.size.height());
+            const QRectF target =
+                forceScreenResolution_
+                    ? QRectF(-device.OffsetX, -device.OffsetY, device.PhysicalWidth, device.PhysicalHeight)
+                    : QRectF(-offsetX_, -offsetY_, pageWidth_, pageHeight_);
             StretchPicture(canvas, *page.picture, page.size, target);
         }
     } catch (...) {
@@ -440,7 +448,9 @@ void TPageComposer::SaveToPdf(const QString &fileName, const QString &title)
 {
     if (pages_.empty())
         throw EPages("There is no document to save");
-    const QSize size = pages_.front().size;
+    // The sheet of the metrics in effect, in their units: the pages were
+    // recorded at other metrics when a print went to another printer since.
+    const QSize size(pageWidth_, pageHeight_);
     QPdfWriter writer(fileName);
     writer.setTitle(title);
     writer.setCreator(QCoreApplication::applicationName());

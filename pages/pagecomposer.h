@@ -204,6 +204,7 @@ private:
 
     int mmToX(int mm) const;
     int mmToY(int mm) const;
+    QFont pageFont() const;
     void applyFont();
     const TTextMeasure &measure();
     void takeScreenMetrics();

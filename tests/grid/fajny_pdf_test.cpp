@@ -3,38 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QToolButton>
 
 #include "grid/pokazuj.h"
 #include "gridfixture.h"
 #include "platform/screen.h"
+#include "tests/support/capturequeue.h"
 #include "tests/support/recordingprinter.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAll());
-}
-
 int pdfPages(const QString &file)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QString info = RunProgram(QStringLiteral("pdfinfo"), {file});
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QStringList pdfPageTexts(const QString &file)
 {
-    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+    QStringList pages = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
                             .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
@@ -81,7 +72,7 @@ TEST(FajnyPdf, EveryPageOfEveryBandWithTextKept)
     EXPECT_TRUE(texts[2].contains(QStringLiteral("Sprawa 1")));
     EXPECT_TRUE(texts[3].contains(QStringLiteral("Sprawa 79")));
     // The page is the printer's: A4 in points.
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("(A4)")));
+    EXPECT_TRUE(RunProgram(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("(A4)")));
 }
 
 TEST(FajnyPdf, ThePdfButtonSavesTheWholeList)

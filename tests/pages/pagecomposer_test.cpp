@@ -2,11 +2,14 @@
 // tabs, justification, footers, page breaks and printing ranges, read back
 // from the recorded pages.
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "platform/numbers.h"
 #include "tests/pages/pagesfixture.h"
+#include "tests/support/capturequeue.h"
+#include "tests/support/tempdir.h"
 
 namespace {
 
@@ -367,6 +370,20 @@ protected:
         pages.FinishDocument();
         ASSERT_EQ(pages.PageCount(), 3);
     }
+
+    // "Rejestrator 300 dpi": A4 at half the first printer's resolution.
+    void AddA4PrinterAt300Dpi()
+    {
+        TPrinterMetrics half;
+        half.LogPixelsX = half.LogPixelsY = 300;
+        half.PhysicalWidth = 2480;
+        half.PhysicalHeight = 3508;
+        half.OffsetX = 75;
+        half.OffsetY = 50;
+        half.PageWidth = 2330;
+        half.PageHeight = 3408;
+        printer.AddPrinter("Rejestrator 300 dpi", half);
+    }
 };
 
 TEST_F(PrintPagesTest, RangesOfPages)
@@ -409,15 +426,7 @@ TEST_F(PrintPagesTest, PagesArePlacedFromThePhysicalCorner)
 
 TEST_F(PrintPagesTest, AnotherPrinterRescalesThePages)
 {
-    TPrinterMetrics half;
-    half.LogPixelsX = half.LogPixelsY = 300;
-    half.PhysicalWidth = 2480;
-    half.PhysicalHeight = 3508;
-    half.OffsetX = 75;
-    half.OffsetY = 50;
-    half.PageWidth = 2330;
-    half.PageHeight = 3408;
-    printer.AddPrinter("Rejestrator 300 dpi", half);
+    AddA4PrinterAt300Dpi();
     ComposeThreePages();
     const DrawnLine composed = PageLines(0).at(0);
     printer.SetPrinterName("Rejestrator 300 dpi");
@@ -428,6 +437,37 @@ TEST_F(PrintPagesTest, AnotherPrinterRescalesThePages)
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_DOUBLE_EQ(printed[0].scale, 0.5);
     EXPECT_NEAR(printed[0].point.x(), composed.x * 0.5 - 75, 0.5);
+}
+
+TEST_F(PrintPagesTest, AfterAnotherPrinterEveryLaterPrintKeepsItsScale)
+{
+    AddA4PrinterAt300Dpi();
+    ComposeThreePages();
+    const DrawnLine composed = PageLines(0).at(0);
+    printer.SetPrinterName("Rejestrator 300 dpi");
+    pages.PrintPages(1, 1);
+    pages.PrintPages(1, 1); // on the same printer again, as after a failed job
+    ASSERT_EQ(printer.Jobs.size(), 2u);
+    for (const RecordingPrinter::Job &job : printer.Jobs) {
+        const std::vector<PictureItem> printed = PictureTexts(job.Pages.at(0));
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_DOUBLE_EQ(printed[0].scale, 0.5);
+        EXPECT_NEAR(printed[0].point.x(), composed.x * 0.5 - 75, 0.5);
+    }
+}
+
+TEST_F(PrintPagesTest, APdfAfterPrintingOnAnotherPrinterKeepsTheSheetSize)
+{
+    AddA4PrinterAt300Dpi();
+    ComposeThreePages();
+    printer.SetPrinterName("Rejestrator 300 dpi");
+    pages.PrintPages(1, 1);
+    TestDir dir;
+    const QString file = dir.File(QStringLiteral("strony.pdf"));
+    pages.SaveToPdf(file, QStringLiteral("Strony"));
+    const QString info = RunProgram(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
 }
 
 TEST(PrintPagesWithoutPrinter, RaisesAndPrintsNothing)
