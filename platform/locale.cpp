@@ -151,12 +151,7 @@ long daysFromCivil(long y, long m, long d)
 
 bool TryEncodeDate(int year, int month, int day, TDateTime &value)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return false;
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int length = month == 2 && leap ? 29 : lengths[month - 1];
-    if (day > length)
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInAMonth(year, month))
         return false;
     // 30 December 1899 is day 0.
     value = double(daysFromCivil(year, month, day) - daysFromCivil(1899, 12, 30));
