@@ -89,21 +89,20 @@ public:
     void Add(int kind, int index, int oldSize) { entries_.push_back({kind, index, oldSize}); }
     // The OldSize of the first entry of (kind, index), or -1.
     int Find(int kind, int index) const;
-    // Deletes the last entry of (kind, index), if any.
-    void DeleteLast(int kind, int index);
     // After inserting count at index: entries at or after it move down by count.
     void ShiftInserted(int kind, int index, int count = 1);
-    // After removing index: entries after it move up by one.
-    void ShiftRemoved(int kind, int index);
-    // After removing first .. last: what DeleteLast and ShiftRemoved for
-    // last down to first would leave, in one pass.
+    // After removing first .. last: the last entry of each removed index
+    // goes, another entry of a removed index moves to first, and the entries
+    // after the range move up by its length (as removing last, then last - 1,
+    // ... down to first one by one would leave them).
     void RemoveRange(int kind, int first, int last);
     // Sets the OldSize of the first entry of (kind, index); false when there
     // is none.
     bool SetFirst(int kind, int index, int oldSize);
     // Find for every index of first..last in one pass: -1 where there is none.
     std::vector<int> FindRange(int kind, int first, int last) const;
-    // DeleteLast for every index first+i with take[i] set, in one pass.
+    // Deletes the last entry of (kind, first+i) for every i with take[i] set,
+    // in one pass.
     void DeleteLastInRange(int kind, int first, const std::vector<char> &take);
     void Clear() { entries_.clear(); }
     const std::vector<Entry> &Entries() const { return entries_; }

@@ -14,27 +14,11 @@ int TOldRowColValueList::Find(int kind, int index) const
     return -1;
 }
 
-void TOldRowColValueList::DeleteLast(int kind, int index)
-{
-    for (size_t i = entries_.size(); i-- > 0;)
-        if (entries_[i].Kind == kind && entries_[i].Index == index) {
-            entries_.erase(entries_.begin() + std::ptrdiff_t(i));
-            return;
-        }
-}
-
 void TOldRowColValueList::ShiftInserted(int kind, int index, int count)
 {
     for (Entry &e : entries_)
         if (e.Kind == kind && e.Index >= index)
             e.Index += count;
-}
-
-void TOldRowColValueList::ShiftRemoved(int kind, int index)
-{
-    for (Entry &e : entries_)
-        if (e.Kind == kind && e.Index > index)
-            --e.Index;
 }
 
 void TOldRowColValueList::RemoveRange(int kind, int first, int last)
@@ -43,27 +27,12 @@ void TOldRowColValueList::RemoveRange(int kind, int first, int last)
     // index; an entry of a removed index that survives (a row hidden twice)
     // ends on first, and the entries below the range move up by its length.
     const int removed = last - first + 1;
-    std::vector<char> deleted(size_t(removed), 0);
-    std::vector<char> drop(entries_.size(), 0);
-    for (size_t i = entries_.size(); i-- > 0;) {
-        const Entry &e = entries_[i];
-        if (e.Kind == kind && e.Index >= first && e.Index <= last && !deleted[size_t(e.Index - first)]) {
-            deleted[size_t(e.Index - first)] = 1;
-            drop[i] = 1;
-        }
-    }
-    size_t kept = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (drop[i])
-            continue;
-        Entry e = entries_[i];
+    DeleteLastInRange(kind, first, std::vector<char>(size_t(removed), 1));
+    for (Entry &e : entries_)
         if (e.Kind == kind && e.Index > last)
             e.Index -= removed;
         else if (e.Kind == kind && e.Index >= first)
             e.Index = first;
-        entries_[kept++] = e;
-    }
-    entries_.resize(kept);
 }
 
 bool TOldRowColValueList::SetFirst(int kind, int index, int oldSize)

@@ -492,8 +492,9 @@ void TMaskEdit::SetText(const std::string &text)
         if (!isSeparatorAt(i) && text[size_t(i)] >= '0' && text[size_t(i)] <= '9')
             shown[i] = QLatin1Char(text[size_t(i)]);
     setText(shown);
-    if (fromQString(QString(shown).replace(QLatin1Char('x'), QLatin1Char(' '))) == text) {
-        stored_.reset();
+    // Kept aside only when the box would give back something else.
+    stored_.reset();
+    if (Text() == text) {
         setToolTip(QString());
     } else {
         stored_ = text;

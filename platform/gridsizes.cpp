@@ -59,10 +59,7 @@ void GridSizes::Move(int from, int to)
 {
     if (sizes_.empty() || from == to)
         return;
-    if (from < to)
-        std::rotate(sizes_.begin() + from, sizes_.begin() + from + 1, sizes_.begin() + to + 1);
-    else
-        std::rotate(sizes_.begin() + to, sizes_.begin() + from, sizes_.begin() + from + 1);
+    MoveElement(sizes_, from, to);
     treeValid_ = false;
 }
 

@@ -6,8 +6,19 @@
 //
 // While every size is the default nothing is stored per index: a list of
 // 100,000 rows of one height costs nothing.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
+
+// Moves element from to position to, shifting the ones between by one.
+template <typename T>
+void MoveElement(std::vector<T> &v, int from, int to)
+{
+    if (from < to)
+        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+    else
+        std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+}
 
 class GridSizes {
 public:

@@ -13,16 +13,6 @@ namespace {
     throw std::out_of_range("Grid index out of range");
 }
 
-// Moves element from to position to, shifting the ones between by one.
-template <typename T>
-void moveElement(std::vector<T> &v, int from, int to)
-{
-    if (from < to)
-        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
-    else
-        std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
-}
-
 // Where an index ends up when the element at from moves to to.
 int movedIndex(int index, int from, int to)
 {
@@ -236,7 +226,7 @@ void TStringGrid::MoveColRow(bool isColumn, int from, int to)
                 continue;
             if (line.size() <= high)
                 line.resize(high + 1);
-            moveElement(line, from, to);
+            MoveElement(line, from, to);
         }
         colSizes_.Move(from, to);
         curCol_ = movedIndex(curCol_, from, to);
@@ -245,7 +235,7 @@ void TStringGrid::MoveColRow(bool isColumn, int from, int to)
         if (cells_.size() > low) {
             if (cells_.size() <= high)
                 cells_.resize(high + 1);
-            moveElement(cells_, from, to);
+            MoveElement(cells_, from, to);
         }
         rowSizes_.Move(from, to);
         curRow_ = movedIndex(curRow_, from, to);

@@ -28,7 +28,6 @@ struct Cell {
         double real;
         const std::string *text; // a text's or a blob's bytes
     };
-    uint32_t size;
     CellKind kind;
     // A blob cell's stream is made on first request (most blobs are only ever
     // read as text). Reading as text moves an existing stream to its end; one
@@ -159,7 +158,6 @@ void TSQLiteTable::describeColumns(sqlite3_stmt *stmt)
         columnKinds_.push_back(kindOfColumn(stmt, c));
 }
 
-// The library never hands out more than 2^31 - 1 bytes in one value.
 // Texts and blobs alike are kept one value to a string. Besides letting the
 // grid refer to them, that keeps a load's peak memory down: the library frees
 // each sorted row as the cursor passes it, and allocations of a row's value
@@ -169,7 +167,6 @@ void TSQLiteTable::store(Cell &value, CellKind kind, const char *bytes, size_t s
     std::string &stored = texts_.append();
     stored.assign(bytes, size);
     value.kind = kind;
-    value.size = uint32_t(size);
     value.text = &stored;
 }
 

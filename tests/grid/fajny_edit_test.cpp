@@ -125,6 +125,27 @@ TEST(FajnyEdit, RememberedRowSizesFollowInsertionsAndRemovals)
     EXPECT_EQ(grid->RowHeights(4), 40);
 }
 
+TEST(FajnyEdit, RemovingARangeUpdatesTheRememberedSizes)
+{
+    using List = TOldRowColValueList;
+    List list;
+    list.Add(List::kRow, 2, 20);
+    list.Add(List::kRow, 4, 40);
+    list.Add(List::kColumn, 4, 7);
+    list.Add(List::kRow, 4, 0); // row 4 hidden a second time
+    list.Add(List::kRow, 5, 50);
+    list.Add(List::kRow, 8, 80);
+
+    list.RemoveRange(List::kRow, 4, 5);
+
+    // Row 4 loses its last entry, row 5 its only one; the first entry of row
+    // 4 stays at 4, row 8 moves up by two, the column is left alone.
+    std::vector<std::string> left;
+    for (const auto &e : list.Entries())
+        left.push_back(std::to_string(e.Kind) + ":" + std::to_string(e.Index) + "=" + std::to_string(e.OldSize));
+    EXPECT_EQ(left, (std::vector<std::string>{"1:2=20", "1:4=40", "2:4=7", "1:6=80"}));
+}
+
 TEST(FajnyEdit, RangesAreCheckedBeforeAnythingChanges)
 {
     auto grid = namedRows(3, 5);

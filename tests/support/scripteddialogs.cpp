@@ -238,23 +238,27 @@ void ScriptedDialogs::ExpectSaveFile(std::optional<QString> answer)
 
 bool ScriptedDialogs::OpenFileDialog(const TFileDialogRequest &request, QString &fileName)
 {
-    return fileDialog(false, request, fileName);
+    const std::string kind = "open file";
+    return fileDialog(kind, take<ExpectedOpenFile>(kind, request.Filter.toStdString()), request, fileName);
 }
 
 bool ScriptedDialogs::SaveFileDialog(const TFileDialogRequest &request, QString &fileName)
 {
-    return fileDialog(true, request, fileName);
+    const std::string kind = "save file";
+    return fileDialog(kind, take<ExpectedSaveFile>(kind, request.Filter.toStdString()), request, fileName);
 }
 
-bool ScriptedDialogs::fileDialog(bool save, const TFileDialogRequest &request, QString &fileName)
+bool ScriptedDialogs::OpenPictureDialog(const TFileDialogRequest &request, QString &fileName)
+{
+    const std::string kind = "open picture";
+    return fileDialog(kind, take<ExpectedOpenPicture>(kind, request.Filter.toStdString()), request, fileName);
+}
+
+bool ScriptedDialogs::fileDialog(const std::string &kind, std::unique_ptr<Expected> taken,
+                                 const TFileDialogRequest &request, QString &fileName)
 {
     FileRequests.push_back(request);
-    const std::string kind = save ? "save file" : "open file";
-    std::unique_ptr<ExpectedFile> expected;
-    if (save)
-        expected = take<ExpectedSaveFile>(kind, request.Filter.toStdString());
-    else
-        expected = take<ExpectedOpenFile>(kind, request.Filter.toStdString());
+    const auto *expected = static_cast<const ExpectedFile *>(taken.get());
     const bool ok = expected && expected->Answer;
     record({kind, request.Filter, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
             ok ? TModalResult::mrOk : TModalResult::mrCancel});
@@ -352,17 +356,4 @@ bool ScriptedDialogs::PrinterSetupDialog(Printer &printer)
 void ScriptedDialogs::ExpectOpenPicture(std::optional<QString> answer)
 {
     push(std::make_unique<ExpectedOpenPicture>(std::move(answer)));
-}
-
-bool ScriptedDialogs::OpenPictureDialog(const TFileDialogRequest &request, QString &fileName)
-{
-    FileRequests.push_back(request);
-    const std::unique_ptr<ExpectedOpenPicture> expected =
-        take<ExpectedOpenPicture>("open picture", request.Filter.toStdString());
-    const bool ok = expected && expected->Answer;
-    record({"open picture", request.Filter, TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK,
-            ok ? TModalResult::mrOk : TModalResult::mrCancel});
-    if (ok)
-        fileName = *expected->Answer;
-    return ok;
 }

@@ -136,6 +136,9 @@ protected:
 private:
     static void failUnexpected(const std::string &kind, const std::string &what);
     static void failOutOfOrder(const std::string &kind, const std::string &what, const Expected &front);
-    bool fileDialog(bool save, const TFileDialogRequest &request, QString &fileName);
+    // The open, save and open-picture dialogs alike, with the expectation
+    // take gave (one derived from the file dialogs' answer, or nullptr).
+    bool fileDialog(const std::string &kind, std::unique_ptr<Expected> taken, const TFileDialogRequest &request,
+                    QString &fileName);
     std::deque<std::unique_ptr<Expected>> queue_;
 };
