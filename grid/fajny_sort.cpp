@@ -2,7 +2,6 @@
 // the last sort.
 #include "grid/fajny.h"
 
-#include <QApplication>
 #include <QCollator>
 #include <QMouseEvent>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/cp1250.h"
 #include "platform/locale.h"
 #include "platform/qtext.h"
+#include "platform/waitcursor.h"
 
 namespace {
 
@@ -275,9 +275,6 @@ void TFajny::sortByHeaderClick(QMouseEvent *event)
     options.MatchCase = caseSensitive_;
     if (OnClickSort)
         OnClickSort(col, row, options);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const TWaitCursor wait;
     SortByColumn(col, options);
 }

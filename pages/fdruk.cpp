@@ -1,6 +1,5 @@
 #include "pages/fdruk.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -17,6 +16,7 @@
 #include "platform/commandguard.h"
 #include "platform/dialogs.h"
 #include "platform/qtext.h"
+#include "platform/waitcursor.h"
 
 namespace {
 
@@ -52,14 +52,6 @@ QIcon arrow(bool left)
     p.drawPolygon(shape);
     return QIcon(pixmap);
 }
-
-// The wait cursor while the object lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -206,7 +198,7 @@ void TFDruk::btnDrukClick()
     if (!dialogs_.PrintDialog(printer_, PrintDialog1))
         return;
     {
-        const WaitCursor wait;
+        const TWaitCursor wait;
         Pages1->PrintPages(PrintDialog1.FromPage, PrintDialog1.ToPage);
     }
     close();
@@ -247,6 +239,6 @@ void TFDruk::btnPdfClick()
         dialogs_.MessageDlg(QStringLiteral("Plik ") + fileName + QStringLiteral(" już istnieje.\nZastąpić go?"),
                             TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) != TModalResult::mrYes)
         return;
-    const WaitCursor wait;
+    const TWaitCursor wait;
     Pages1->SaveToPdf(fileName, QStringLiteral("Dane Szczegółowe Sprawy - ") + toQString(client_));
 }
