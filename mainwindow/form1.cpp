@@ -21,11 +21,7 @@
 
 namespace {
 
-// The case list's columns: header texts (their blanks are part of them) and
-// the table column each one shows, from grid column 1 on.
-const char *const kHeaders[10] = {"Nr",         "ID",         " Termin ", "  Klient   ", "   Sprawa    ",
-                                  "Kryptonim1", "Kryptonim2", "Opis",     "Adres",       "Stan"};
-constexpr int kColumnCount = 10;
+constexpr int kColumnCount = int(TForm1::CaseListHeaders.size());
 constexpr int kFirstDetailColumn = 5;
 constexpr int kNrWidth = 38;
 
@@ -308,7 +304,7 @@ void TForm1::layOutCaseGrid()
     G1->SetFixedRows(1);
     G1->SetColCount(kColumnCount);
     for (int col = 0; col < kColumnCount; ++col)
-        G1->SetCells(col, 0, kHeaders[col]);
+        G1->SetCells(col, 0, CaseListHeaders[size_t(col)]);
     G1->SetColWidths(0, kNrWidth);
     G1->SetColWidths(1, 0);
     G1->SetColWidths(2, TerminWidth);

@@ -4,6 +4,7 @@
 // carries every command of the main menu.
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     void SetCalendar(QWidget *calendarBrowser) { CalendarBrowser = calendarBrowser; }
     // Told after every load of the case list, successful or not.
     std::function<void()> OnCaseListLoaded;
+    // The case list's header texts, from grid column 0 (their blanks are
+    // part of them).
+    static constexpr std::array<const char *, 10> CaseListHeaders = {
+        "Nr", "ID", " Termin ", "  Klient   ", "   Sprawa    ", "Kryptonim1", "Kryptonim2", "Opis", "Adres", "Stan"};
     // Visits every case of the list as the grid holds it, with its Termin,
     // Klient and Sprawa texts.
     void ForEachListedCase(

@@ -21,7 +21,7 @@ void TForm1::ForEachListedCase(
 {
     // The user may have dragged the columns about: they are found by their
     // headers, not by their places.
-    const std::array<std::string, 3> headers = {" Termin ", "  Klient   ", "   Sprawa    "};
+    const std::array<std::string, 3> headers = {CaseListHeaders[2], CaseListHeaders[3], CaseListHeaders[4]};
     std::array<int, 3> cols = {-1, -1, -1};
     for (int col = 0; col < G1->ColCount(); ++col)
         for (size_t i = 0; i < headers.size(); ++i)
